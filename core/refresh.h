@@ -1,0 +1,44 @@
+// The refresh cycle: Update brings the channel fields, the bars, the swatch and the active sample
+// into line with the hexadecimal text in Edit1, and the channel handlers turn a typed or scrolled
+// channel into a new hexadecimal text. Setting a field or a bar to a different value runs its
+// handler at once, so one change can run nested passes; they end when a pass writes the values
+// already in place.
+#pragma once
+
+#include "core/editor_state.h"
+#include "core/form1_controls.h"
+
+#include <functional>
+
+namespace huemill {
+
+class Refresh {
+public:
+    Refresh(Form1Controls& controls, EditorState& state);
+
+    // The list's name lookup, run as the last step of Update while the lists are enabled.
+    std::function<void()> matchListEntry;
+
+    void FormCreate();
+    void Update();
+
+    void RvalChange() { channelChange(c.Rval); }
+    void GvalChange() { channelChange(c.Gval); }
+    void BvalChange() { channelChange(c.Bval); }
+
+    void RScrollBar1Change() { showPosition(c.RScrollBar1, c.Rval); }
+    void gScrollBar1Change() { showPosition(c.gScrollBar1, c.Gval); }
+    void bScrollBar1Change() { showPosition(c.bScrollBar1, c.Bval); }
+
+    bool listsEnabled() const;
+
+private:
+    void channelChange(EditBox& field);
+    void showPosition(const ScrollBar& bar, EditBox& field);
+    void paintActiveSample();
+
+    Form1Controls& c;
+    EditorState& state;
+};
+
+} // namespace huemill

@@ -1,0 +1,49 @@
+// Push buttons, labels, shapes, panels and group boxes: controls whose only behaviour is a click
+// (or mouse-down) handler. Their texts run no handler of the program.
+#pragma once
+
+#include "color.h"
+#include "control.h"
+
+namespace huemill {
+
+class Button : public Control {
+public:
+    using Control::Control;
+
+    std::function<void()> onClick;
+    // User action: a click, or Enter on the default button.
+    void userClick();
+};
+
+class Label : public Control {
+public:
+    using Control::Control;
+
+    std::function<void()> onClick;
+    Color fontColor() const { return m_fontColor; }
+    void setFontColor(Color color);
+    void userClick();
+
+private:
+    Color m_fontColor = kBlack;
+};
+
+class Shape : public Control {
+public:
+    using Control::Control;
+
+    std::function<void()> onMouseDown;
+    Color brushColor() const { return m_brushColor; }
+    void setBrushColor(Color color);
+    // User action: any mouse button pressed anywhere on the shape.
+    void userMouseDown();
+
+private:
+    Color m_brushColor = kWhite;
+};
+
+// A panel or a group box: it frames other controls and has no behaviour.
+using Frame = Control;
+
+} // namespace huemill

@@ -1,0 +1,69 @@
+#include "combo_box.h"
+
+#include "application.h"
+#include "program_error.h"
+
+namespace huemill {
+
+const Text& ComboBox::item(int index) const {
+    static const Text kNone;
+    return index >= 0 && index < count() ? m_items[static_cast<std::size_t>(index)] : kNone;
+}
+
+void ComboBox::addItem(Text item) {
+    if (count() >= kMaxItems)
+        throw ProgramError("Unable to insert a line");
+    m_items.push_back(limitText(std::move(item)));
+    notifyItems({ ItemsChange::Kind::Inserted, count() - 1 });
+}
+
+void ComboBox::deleteItem(int index) {
+    if (index < 0 || index >= count())
+        throw ProgramError("List index out of bounds");
+    m_items.erase(m_items.begin() + index);
+    // The selected item goes with its line; a later one moves up with it.
+    if (index == m_itemIndex)
+        m_itemIndex = -1;
+    else if (index < m_itemIndex)
+        --m_itemIndex;
+    notifyItems({ ItemsChange::Kind::Removed, index });
+    notifyView();
+}
+
+void ComboBox::setItems(std::vector<Text> items) {
+    if (items.size() > static_cast<std::size_t>(kMaxItems))
+        throw ProgramError("Unable to insert a line");
+    for (Text& item : items)
+        item = limitText(std::move(item));
+    m_items = std::move(items);
+    m_itemIndex = -1;
+    notifyItems({ ItemsChange::Kind::Reset, 0 });
+    notifyView();
+}
+
+void ComboBox::setItemIndex(int index) {
+    if (index < 0 || index >= count())
+        index = -1;
+    if (index == m_itemIndex)
+        return;
+    m_itemIndex = index;
+    notifyView();
+}
+
+void ComboBox::userSelect(int index) {
+    if (!enabled() || index < 0 || index >= count())
+        return;
+    app().runUnit([&] {
+        setItemIndex(index);
+        setText(item(index));
+        if (onClick)
+            onClick();
+    });
+}
+
+void ComboBox::notifyItems(ItemsChange change) {
+    if (onItemsChange)
+        onItemsChange(change);
+}
+
+} // namespace huemill

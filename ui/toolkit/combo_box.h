@@ -1,0 +1,55 @@
+// An editable drop-down combo box: a list of items, the selected index (-1 for none) and the
+// text in its edit field. Only the user's selection of an item runs the click handler; typing,
+// and setting the index, the text or the items from code, run nothing.
+#pragma once
+
+#include "control.h"
+
+#include <vector>
+
+namespace huemill {
+
+class ComboBox : public Control {
+public:
+    static constexpr int kMaxItems = 32767;
+
+    using Control::Control;
+
+    std::function<void()> onClick;
+
+    // How the items changed, for a view that shows them.
+    struct ItemsChange {
+        enum class Kind { Inserted, Removed, Reset };
+        Kind kind;
+        int index; // of the inserted or removed item
+    };
+    std::function<void(ItemsChange)> onItemsChange;
+
+    int count() const { return static_cast<int>(m_items.size()); }
+    // The empty text for an index that has no item.
+    const Text& item(int index) const;
+    const std::vector<Text>& items() const { return m_items; }
+    // Fails with "Unable to insert a line" when the box holds kMaxItems items.
+    void addItem(Text item);
+    // Fails with "List index out of bounds" for an index that has no item.
+    void deleteItem(int index);
+    // Replaces all items at once, keeping the text; fails like addItem when there are too many.
+    void setItems(std::vector<Text> items);
+
+    int itemIndex() const { return m_itemIndex; }
+    // An index that has no item leaves no item selected.
+    void setItemIndex(int index);
+
+    // User actions: choosing an item in the drop-down list or with the arrow keys (one unit:
+    // the text becomes the item's, then the click handler runs), and typing into the edit field.
+    void userSelect(int index);
+    void userType(Text text) { setText(std::move(text)); }
+
+private:
+    void notifyItems(ItemsChange change);
+
+    std::vector<Text> m_items;
+    int m_itemIndex = -1;
+};
+
+} // namespace huemill

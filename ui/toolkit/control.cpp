@@ -1,0 +1,43 @@
+#include "control.h"
+
+namespace huemill {
+
+Control::Control(Application& app, std::string name)
+    : m_app(app)
+    , m_name(std::move(name)) {
+}
+
+void Control::setText(Text text) {
+    if (replaceText(std::move(text)))
+        textChanged();
+}
+
+bool Control::replaceText(Text text) {
+    text = limitText(std::move(text));
+    if (text == m_text)
+        return false;
+    m_text = std::move(text);
+    notifyView();
+    return true;
+}
+
+void Control::setEnabled(bool enabled) {
+    if (enabled == m_enabled)
+        return;
+    m_enabled = enabled;
+    notifyView();
+}
+
+void Control::setVisible(bool visible) {
+    if (visible == m_visible)
+        return;
+    m_visible = visible;
+    notifyView();
+}
+
+void Control::notifyView() {
+    if (onViewChange)
+        onViewChange();
+}
+
+} // namespace huemill

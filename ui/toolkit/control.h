@@ -1,0 +1,56 @@
+// The state every control shares: name, text, enabled and visible. Models keep the state and
+// run the program's handlers by the notification rules; a binding mirrors them on screen by
+// listening to onViewChange and turns what the user does into the models' user actions.
+//
+// Map of the program: ui/toolkit holds these models and the platform services; core/ the colour
+// editor; list/ the colour list and its files; ui/ the main window, its layout table, its
+// commands and the about dialog; ui/qt the Qt widgets that show the models; app/ the start-up.
+#pragma once
+
+#include "text.h"
+
+#include <functional>
+#include <string>
+
+namespace huemill {
+
+class Application;
+
+class Control {
+public:
+    Control(Application& app, std::string name);
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    const std::string& name() const { return m_name; }
+
+    const Text& text() const { return m_text; }
+    // Compares first: an equal text changes nothing and runs nothing.
+    void setText(Text text);
+
+    bool enabled() const { return m_enabled; }
+    void setEnabled(bool enabled);
+    bool visible() const { return m_visible; }
+    void setVisible(bool visible);
+
+    // Called after any change of what the control shows.
+    std::function<void()> onViewChange;
+
+protected:
+    Application& app() { return m_app; }
+    void notifyView();
+    // Replaces the text when it differs, without running textChanged; tells whether it did.
+    bool replaceText(Text text);
+    // Runs after a text set from code replaced the text by a different one.
+    virtual void textChanged() { }
+
+private:
+    Application& m_app;
+    std::string m_name;
+    Text m_text;
+    bool m_enabled = true;
+    bool m_visible = true;
+};
+
+} // namespace huemill

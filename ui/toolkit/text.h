@@ -1,0 +1,21 @@
+// Texts as the controls and the list files hold them: bytes of the Windows-1252 code page.
+// Conversion to and from Unicode happens only at the window-system boundary.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace huemill {
+
+using Text = std::string;
+
+// The longest text a control holds; longer texts are cut to their first 255 bytes.
+inline constexpr std::size_t kMaxTextLength = 255;
+
+inline Text limitText(Text text) {
+    if (text.size() > kMaxTextLength)
+        text.resize(kMaxTextLength);
+    return text;
+}
+
+} // namespace huemill
