@@ -1,0 +1,144 @@
+#include "line_reader.h"
+
+#include "ui/toolkit/program_error.h"
+#include "ui/toolkit/windows1252.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace huemill {
+namespace {
+
+bool endsLine(char byte) {
+    return byte == '\n' || byte == '\r';
+}
+bool endsData(char byte) {
+    return byte == '\0' || byte == '\x1A';
+}
+
+// Splits bytes into lines; gives false when a NUL or ^Z byte ended the data. The caller hands
+// over whole lines only, except at the end of the data, where the last line ends anyway.
+bool splitInto(const char* data, std::size_t size, const LineSink& sink) {
+    std::size_t pos = 0;
+    while (pos < size) {
+        std::size_t end = pos;
+        while (end < size && !endsLine(data[end]) && !endsData(data[end]))
+            ++end;
+        const bool hasText = end > pos;
+        Text line(data + pos, std::min(end - pos, kMaxTextLength));
+        if (end == size) {
+            if (hasText)
+                sink(std::move(line));
+            return true;
+        }
+        if (endsData(data[end])) {
+            if (hasText)
+                sink(std::move(line));
+            return false;
+        }
+        sink(std::move(line));
+        pos = end + 1;
+        if (data[end] == '\r' && pos < size && data[pos] == '\n')
+            ++pos;
+    }
+    return true;
+}
+
+class InputFile {
+public:
+    explicit InputFile(const std::string& path)
+        : m_fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+        // A folder is not a file that can be read, although the system lets it be opened.
+        struct stat status { };
+        if (m_fd >= 0 && (::fstat(m_fd, &status) != 0 || S_ISDIR(status.st_mode))) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+        if (m_fd < 0)
+            throw ProgramError("Cannot open file " + utf8ToWindows1252(path));
+    }
+    ~InputFile() { ::close(m_fd); }
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+
+    std::size_t read(char* buffer, std::size_t size) {
+        for (;;) {
+            const ssize_t n = ::read(m_fd, buffer, size);
+            if (n >= 0)
+                return static_cast<std::size_t>(n);
+            if (errno != EINTR)
+                return 0;
+        }
+    }
+
+private:
+    int m_fd;
+};
+
+LineSink keeper(ReadLines& result, std::size_t keepAtMost) {
+    return [&result, keepAtMost](Text line) {
+        if (result.lines.size() < keepAtMost)
+            result.lines.push_back(std::move(line));
+        ++result.total;
+    };
+}
+
+} // namespace
+
+void readLinesFrom(const ByteSource& source, const LineSink& sink) {
+    std::array<char, kLineBufferSize> buffer;
+    std::size_t held = 0; // the unfinished line carried over from the block before
+    for (;;) {
+        while (held < buffer.size()) {
+            const std::size_t n = source(buffer.data() + held, buffer.size() - held);
+            if (n == 0) {
+                splitInto(buffer.data(), held, sink);
+                return;
+            }
+            held += n;
+        }
+        // The search stops short of the first byte, as it always has.
+        std::size_t lastLineFeed = buffer.size() - 1;
+        while (lastLineFeed > 0 && buffer[lastLineFeed] != '\n')
+            --lastLineFeed;
+        if (lastLineFeed == 0)
+            throw ProgramError("Line too long");
+        const std::size_t split = lastLineFeed + 1;
+        if (!splitInto(buffer.data(), split, sink))
+            return;
+        held = buffer.size() - split;
+        std::memmove(buffer.data(), buffer.data() + split, held);
+    }
+}
+
+void readLines(const std::string& path, const LineSink& sink) {
+    InputFile file(path);
+    readLinesFrom(
+        [&file](char* buffer, std::size_t size) { return file.read(buffer, size); }, sink);
+}
+
+ReadLines readLines(const std::string& path, std::size_t keepAtMost) {
+    ReadLines result;
+    readLines(path, keeper(result, keepAtMost));
+    return result;
+}
+
+ReadLines splitLines(std::string_view bytes, std::size_t keepAtMost) {
+    ReadLines result;
+    readLinesFrom(
+        [&bytes](char* buffer, std::size_t size) {
+            const std::size_t n = std::min(size, bytes.size());
+            bytes.copy(buffer, n);
+            bytes.remove_prefix(n);
+            return n;
+        },
+        keeper(result, keepAtMost));
+    return result;
+}
+
+} // namespace huemill

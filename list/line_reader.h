@@ -1,0 +1,41 @@
+// Reads a list file as lines: CR LF, LF and CR end a line, a NUL or ^Z byte ends the data, a line
+// keeps its first 255 bytes, and the data goes through a 4096-byte buffer in which a full buffer
+// must hold a line feed ("Line too long" otherwise), so that files of the old format read alike.
+// It does not know what the lines mean; list_files.h puts them into a list.
+#pragma once
+
+#include "ui/toolkit/text.h"
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace huemill {
+
+inline constexpr std::size_t kLineBufferSize = 4096;
+
+// Fills the buffer with up to size bytes and gives their count; 0 means the data has ended.
+using ByteSource = std::function<std::size_t(char* buffer, std::size_t size)>;
+// Takes one line; it may throw to stop the reading.
+using LineSink = std::function<void(Text line)>;
+
+// The lines of the source, handed to the sink in order as each block is split.
+// Fails with "Line too long" when a full buffer has no line feed after its first byte.
+void readLinesFrom(const ByteSource& source, const LineSink& sink);
+
+// As readLinesFrom, from a file; a failed read counts as the end of the file.
+// Fails with "Cannot open file %s" when the file cannot be opened for reading.
+void readLines(const std::string& path, const LineSink& sink);
+
+// The first lines, kept up to a limit so that a huge file needs no more memory than they do,
+// and the count of all lines.
+struct ReadLines {
+    std::vector<Text> lines;
+    std::size_t total = 0;
+};
+ReadLines readLines(const std::string& path, std::size_t keepAtMost);
+ReadLines splitLines(std::string_view bytes, std::size_t keepAtMost);
+
+} // namespace huemill

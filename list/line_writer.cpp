@@ -1,0 +1,41 @@
+#include "line_writer.h"
+
+#include "ui/toolkit/program_error.h"
+
+#include <cerrno>
+#include <string>
+#include <unistd.h>
+
+namespace huemill {
+namespace {
+
+constexpr std::size_t kBufferSize = 4096;
+
+void writeAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n > 0)
+            done += static_cast<std::size_t>(n);
+        else if (n == 0 || errno != EINTR)
+            throw ProgramError("Stream write error");
+    }
+}
+
+} // namespace
+
+void writeLines(int fd, const std::vector<Text>& texts) {
+    std::string buffer;
+    buffer.reserve(kBufferSize);
+    for (const Text& text : texts) {
+        if (!buffer.empty() && buffer.size() + text.size() + 2 > kBufferSize) {
+            writeAll(fd, buffer);
+            buffer.clear();
+        }
+        buffer += text;
+        buffer += "\r\n";
+    }
+    writeAll(fd, buffer);
+}
+
+} // namespace huemill

@@ -1,0 +1,31 @@
+// Saving and loading a colour list as its pair of files: the names file the user chose, one
+// entry name per line, and the values file beside it, one colour text per table row. A failed
+// save leaves the old pair and a failed load gives nothing back. Putting the loaded lines into
+// the list controls is the caller's job.
+#pragma once
+
+#include "ui/toolkit/text.h"
+
+#include <string>
+#include <vector>
+
+namespace huemill {
+
+// Writes both files in full before either replaces its old file, so a failure leaves the old
+// pair as it was. Fails with "Cannot create file %s" or "Stream write error".
+void saveListPair(
+    const std::string& namesPath, const std::vector<Text>& names, const std::vector<Text>& values);
+
+// Line i of each file belongs to item and row i; values holds no more lines than the table
+// has rows (one per name and the blank last row), and may hold fewer.
+struct LoadedList {
+    std::vector<Text> names;
+    std::vector<Text> values;
+};
+
+// Reads both files completely before giving anything back. Fails with "Cannot open file %s",
+// "Line too long", or "Unable to insert a line" when there are more names than the combo box
+// holds.
+LoadedList loadListPair(const std::string& namesPath);
+
+} // namespace huemill
