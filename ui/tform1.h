@@ -3,9 +3,12 @@
 // The constructor gives every control its start state from the layout and binds the handlers.
 #pragma once
 
+#include "core/brightness_factor.h"
 #include "core/editor_state.h"
 #include "core/form1_controls.h"
 #include "core/refresh.h"
+#include "core/sample_targets.h"
+#include "list/colour_list.h"
 
 namespace huemill {
 
@@ -26,10 +29,33 @@ public:
     void gScrollBar1Change() { refresh.gScrollBar1Change(); }
     void bScrollBar1Change() { refresh.bScrollBar1Change(); }
 
+    void RadioButton1Click() { sampleTargets.RadioButton1Click(); }
+    void RadioButton2Click() { sampleTargets.RadioButton2Click(); }
+    void RadioButton3Click() { sampleTargets.RadioButton3Click(); }
+    void Shape1MouseDown() { sampleTargets.Shape1MouseDown(); }
+    void Label2Click() { sampleTargets.Label2Click(); }
+    void Label3Click() { sampleTargets.Label3Click(); }
+    void SetClrBtnClick() { sampleTargets.SetClrBtnClick(); }
+    void Copy1Click() { sampleTargets.Copy1Click(); }
+
+    void Button1Click() { brightnessFactor.Button1Click(); }
+    void ScrollBar1Change() { brightnessFactor.ScrollBar1Change(); }
+
+    void EnableLists1Click() { colourList.EnableLists1Click(); }
+    void AddToLstBtnClick() { colourList.AddToLstBtnClick(); }
+    void DelFrLstBtnClick() { colourList.DelFrLstBtnClick(); }
+    void ComboBox1Click() { colourList.ComboBox1Click(); }
+    void StringGrid1DblClick() { colourList.StringGrid1DblClick(); }
+    void ViewLstBtnClick() { colourList.ViewLstBtnClick(); }
+    void matchListEntry() { colourList.matchListEntry(); }
+
 private:
     void applyLayout();
 
     Refresh refresh { *this, state };
+    SampleTargets sampleTargets { *this, state, refresh };
+    BrightnessFactor brightnessFactor { *this, state, refresh };
+    ColourList colourList { *this, refresh };
 };
 
 } // namespace huemill

@@ -68,13 +68,12 @@ void StringGrid::indexColumn(int column) {
         reindex(column, row);
 }
 
-std::vector<int> StringGrid::rowsMatching(int column, const Text& text) const {
+const std::set<int>& StringGrid::rowsMatching(int column, const Text& text) const {
+    static const std::set<int> kNoRows;
     if (column != m_indexedColumn)
-        return {};
+        return kNoRows;
     const auto found = m_index.find(asciiUpper(text));
-    if (found == m_index.end())
-        return {};
-    return { found->second.begin(), found->second.end() };
+    return found == m_index.end() ? kNoRows : found->second;
 }
 
 void StringGrid::unindex(int column, int row) {

@@ -38,7 +38,8 @@ public:
     void indexColumn(int column);
     // The rows, in increasing order, whose cell in an indexed column equals text when ASCII
     // letters are compared without case.
-    std::vector<int> rowsMatching(int column, const Text& text) const;
+    // The set lives in the grid: it is valid until the next cell write or row count change.
+    const std::set<int>& rowsMatching(int column, const Text& text) const;
 
     // User actions. A click on a row makes it current (a click below the last row changes
     // nothing); a double click is that click followed by the double-click handler, one unit.

@@ -1,0 +1,66 @@
+#include "brightness_factor.h"
+
+#include "core/codec.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace huemill {
+
+BrightnessFactor::BrightnessFactor(
+    Form1Controls& controls, EditorState& editorState, Refresh& refresher)
+    : c(controls)
+    , state(editorState)
+    , refresh(refresher) {
+}
+
+void BrightnessFactor::Button1Click() {
+    // The caption is the mode flag.
+    if (c.Button1.text() == "Factor")
+        switchOn();
+    else
+        switchOff();
+}
+
+void BrightnessFactor::switchOn() {
+    c.ScrollBar1.setEnabled(true);
+    // Scales by 50 / lastFactor when the bar stood elsewhere; a failure there ends the switch.
+    c.ScrollBar1.setPosition(50);
+    c.Edit3.setEnabled(true);
+    c.Edit3.setText("50%");
+    c.Button1.setText("Done");
+}
+
+void BrightnessFactor::switchOff() {
+    // The bar keeps its position; the next switch-on moves it back to 50.
+    c.ScrollBar1.setEnabled(false);
+    c.Edit3.setText("");
+    c.Edit3.setEnabled(false);
+    c.Button1.setText("Factor");
+    state.lastFactor = 50;
+    refresh.Update();
+}
+
+void BrightnessFactor::ScrollBar1Change() {
+    const int position = c.ScrollBar1.position();
+    // Each field's change handler refreshes before the next field is scaled.
+    scale(c.Bval, position);
+    scale(c.Rval, position);
+    scale(c.Gval, position);
+    c.Edit3.setText(channelText(position) + "%");
+    state.lastFactor = position;
+}
+
+void BrightnessFactor::scale(EditBox& field, int position) {
+    // The product is a 32-bit integer that wraps around; the 64-bit product always fits and the
+    // conversion back keeps its low 32 bits.
+    const auto product = static_cast<std::int32_t>(
+        static_cast<std::int64_t>(parseInteger(field.text())) * position);
+    // lastFactor is always a bar position (1 to 100) or 50, so the quotient stays within
+    // 32 bits; the default rounding mode takes halves to the even neighbour.
+    const double scaled = std::nearbyint(static_cast<double>(product) / state.lastFactor);
+    const std::int32_t value = scaled > 254 ? 255 : static_cast<std::int32_t>(scaled);
+    field.setText(channelText(value));
+}
+
+} // namespace huemill

@@ -1,0 +1,29 @@
+// The brightness factor: Button1 switches the mode on ("Factor") and off ("Done"); while it is on,
+// each move of ScrollBar1 rescales the three channel fields from the factor in force before the
+// move (lastFactor) to the new position. The fields' own handlers do the refresh.
+#pragma once
+
+#include "core/editor_state.h"
+#include "core/form1_controls.h"
+#include "core/refresh.h"
+
+namespace huemill {
+
+class BrightnessFactor {
+public:
+    BrightnessFactor(Form1Controls& controls, EditorState& state, Refresh& refresh);
+
+    void Button1Click();
+    void ScrollBar1Change();
+
+private:
+    void switchOn();
+    void switchOff();
+    void scale(EditBox& field, int position);
+
+    Form1Controls& c;
+    EditorState& state;
+    Refresh& refresh;
+};
+
+} // namespace huemill

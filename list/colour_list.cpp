@@ -1,0 +1,131 @@
+#include "colour_list.h"
+
+#include "ui/toolkit/application.h"
+#include "ui/toolkit/program_error.h"
+
+namespace huemill {
+namespace {
+
+constexpr int kColourColumn = 1;
+constexpr int kNameColumn = 0;
+constexpr int kNarrowWidth = 292;
+constexpr int kFullListWidth = 560;
+// Below this outer width the full list view counts as closed.
+constexpr int kFullListThreshold = 320;
+
+} // namespace
+
+ColourList::ColourList(Form1Controls& controls, Refresh& refreshCycle)
+    : c(controls)
+    , refresh(refreshCycle) {
+    c.StringGrid1.indexColumn(kColourColumn);
+    refresh.matchListEntry = [this] { matchListEntry(); };
+}
+
+void ColourList::matchListEntry() {
+    if (c.StringGrid1.rowCount() <= 1)
+        return;
+    // Every matching row is applied in turn, as a scan of the table would, so the last wins.
+    for (const int row : c.StringGrid1.rowsMatching(kColourColumn, c.Edit1.text())) {
+        c.ComboBox1.setItemIndex(row);
+        c.ComboBox1.setText(c.ComboBox1.item(row));
+    }
+}
+
+void ColourList::AddToLstBtnClick() {
+    const Text name = c.ComboBox1.text();
+    if (name.empty()) {
+        c.app.platform().showWarning(
+            "Please enter a custom name before adding this color to the list.");
+        return;
+    }
+    // A full combo box refuses the entry before the table is written, so the table keeps its
+    // blank last row.
+    if (c.ComboBox1.count() >= ComboBox::kMaxItems)
+        throw ProgramError("Unable to insert a line");
+    const int row = c.StringGrid1.rowCount() - 1;
+    c.StringGrid1.setCell(kNameColumn, row, name);
+    c.StringGrid1.setCell(kColourColumn, row, c.Edit1.text());
+    c.ComboBox1.addItem(c.StringGrid1.cell(kNameColumn, row));
+    c.StringGrid1.setRowCount(row + 2);
+}
+
+void ColourList::DelFrLstBtnClick() {
+    if (c.ComboBox1.text().empty()) {
+        c.app.platform().showWarning(
+            "There is no currently displayed custom color to delete from the list.");
+        return;
+    }
+    StringGrid& grid = c.StringGrid1;
+    const int k = c.ComboBox1.itemIndex();
+    // The entry shown afterwards: the one before the deleted one, or the new first one.
+    const int shown = k == 0 ? 0 : k - 1;
+    if (k == -1)
+        throw ProgramError("List index out of bounds");
+
+    if (grid.rowCount() == 2) {
+        grid.setCell(kNameColumn, k, grid.cell(kNameColumn, k + 1));
+        grid.setCell(kColourColumn, k, grid.cell(kColourColumn, k + 1));
+        c.ComboBox1.deleteItem(k);
+        grid.setRowCount(1);
+        c.Edit1.setText("#FFFFFF");
+        refresh.Update();
+        return;
+    }
+
+    for (int row = k; row < grid.rowCount() - 1; ++row) {
+        grid.setCell(kNameColumn, row, grid.cell(kNameColumn, row + 1));
+        grid.setCell(kColourColumn, row, grid.cell(kColourColumn, row + 1));
+    }
+    grid.setRowCount(grid.rowCount() - 1);
+    c.ComboBox1.deleteItem(k);
+    c.ComboBox1.setItemIndex(shown);
+    c.Edit1.setText(grid.cell(kColourColumn, shown));
+    // The refresh may select a later entry with the same colour; the name shown is this one's.
+    refresh.Update();
+    c.ComboBox1.setText(c.ComboBox1.item(shown));
+}
+
+void ColourList::ComboBox1Click() {
+    c.Edit1.setText(c.StringGrid1.cell(kColourColumn, c.ComboBox1.itemIndex()));
+    refresh.Update();
+}
+
+void ColourList::StringGrid1DblClick() {
+    c.Edit1.setText(c.StringGrid1.cell(kColourColumn, c.StringGrid1.row()));
+    refresh.Update();
+}
+
+void ColourList::EnableLists1Click() {
+    if (c.EnableLists1.text() == "Enable &Lists") {
+        c.Save1.setEnabled(true);
+        c.Label1.setVisible(true);
+        c.ComboBox1.setVisible(true);
+        c.AddToLstBtn.setEnabled(true);
+        c.DelFrLstBtn.setEnabled(true);
+        c.ViewLstBtn.setEnabled(true);
+        c.EnableLists1.setText("Disable &Lists");
+        return;
+    }
+    if (c.ViewLstBtn.text() == "Close Full List")
+        ViewLstBtnClick();
+    c.Save1.setEnabled(false);
+    c.Label1.setVisible(false);
+    c.ComboBox1.setVisible(false);
+    c.AddToLstBtn.setEnabled(false);
+    c.DelFrLstBtn.setEnabled(false);
+    c.ViewLstBtn.setEnabled(false);
+    c.EnableLists1.setText("Enable &Lists");
+}
+
+void ColourList::ViewLstBtnClick() {
+    if (c.Form1.width() < kFullListThreshold) {
+        c.Form1.setWidth(kFullListWidth);
+        c.ViewLstBtn.setText("Close Full List");
+    } else {
+        c.Form1.setWidth(kNarrowWidth);
+        c.ViewLstBtn.setText("View Full List");
+    }
+}
+
+} // namespace huemill

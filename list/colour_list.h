@@ -1,0 +1,35 @@
+// The custom colour list: named colours kept in ComboBox1 (the names) and StringGrid1 (name and
+// colour text per row), where item i and row i are entry i and the table has one blank row more
+// than there are entries. Adds, deletes, shows entries, opens the full list view and finds the
+// entry of the colour on display. Saving and loading the list are not done here.
+#pragma once
+
+#include "core/form1_controls.h"
+#include "core/refresh.h"
+
+namespace huemill {
+
+class ColourList {
+public:
+    // Keeps a lookup on the table's colour column and hooks matchListEntry into the refresh.
+    ColourList(Form1Controls& controls, Refresh& refresh);
+    ColourList(const ColourList&) = delete;
+    ColourList& operator=(const ColourList&) = delete;
+
+    void EnableLists1Click();
+    void AddToLstBtnClick();
+    void DelFrLstBtnClick();
+    void ComboBox1Click();
+    void StringGrid1DblClick();
+    void ViewLstBtnClick();
+
+    // Selects the entry whose colour text is the one in Edit1 and shows its name; when several
+    // match, the last one wins.
+    void matchListEntry();
+
+private:
+    Form1Controls& c;
+    Refresh& refresh;
+};
+
+} // namespace huemill
