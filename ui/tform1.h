@@ -9,6 +9,8 @@
 #include "core/refresh.h"
 #include "core/sample_targets.h"
 #include "list/colour_list.h"
+#include "list/list_file_commands.h"
+#include "ui/window_commands.h"
 
 namespace huemill {
 
@@ -49,6 +51,17 @@ public:
     void ViewLstBtnClick() { colourList.ViewLstBtnClick(); }
     void matchListEntry() { colourList.matchListEntry(); }
 
+    void Save1Click() { listFileCommands.Save1Click(); }
+    void Open1Click() { listFileCommands.Open1Click(); }
+
+    void RollUp1Click() { windowCommands.RollUp1Click(); }
+    void StayonTop1Click() { windowCommands.StayonTop1Click(); }
+    void DisableHints1Click() { windowCommands.DisableHints1Click(); }
+    void CloseBtnClick() { windowCommands.CloseBtnClick(); }
+    void Exit1Click() { windowCommands.Exit1Click(); }
+    void Contents1Click() { windowCommands.Contents1Click(); }
+    void About1Click() { windowCommands.About1Click(); }
+
 private:
     void applyLayout();
 
@@ -56,6 +69,8 @@ private:
     SampleTargets sampleTargets { *this, state, refresh };
     BrightnessFactor brightnessFactor { *this, state, refresh };
     ColourList colourList { *this, refresh };
+    ListFileCommands listFileCommands { *this };
+    WindowCommands windowCommands { *this };
 };
 
 } // namespace huemill

@@ -1,0 +1,58 @@
+#include "list_file_commands.h"
+
+#include "list_files.h"
+
+namespace huemill {
+namespace {
+
+constexpr int kNameColumn = 0;
+constexpr int kColourColumn = 1;
+
+const Text& lineOrBlank(const std::vector<Text>& lines, std::size_t row) {
+    static const Text kBlank;
+    return row < lines.size() ? lines[row] : kBlank;
+}
+
+} // namespace
+
+void ListFileCommands::Save1Click() {
+    if (!c.SaveDialog1.execute())
+        return;
+    // Every row, the blank last one included, so the values file ends in an empty line.
+    saveListPair(
+        c.SaveDialog1.fileName(), c.ComboBox1.items(), c.StringGrid1.column(kColourColumn));
+}
+
+void ListFileCommands::Open1Click() {
+    if (!c.OpenDialog1.execute())
+        return;
+    // The lists are enabled even when the files then fail to load.
+    enableLists();
+    showLoaded(loadListPair(c.OpenDialog1.fileName()));
+}
+
+void ListFileCommands::enableLists() {
+    c.Save1.setEnabled(true);
+    c.Label1.setVisible(true);
+    c.ComboBox1.setVisible(true);
+    c.DelFrLstBtn.setEnabled(true);
+    c.ViewLstBtn.setEnabled(true);
+    c.AddToLstBtn.setEnabled(true);
+    c.EnableLists1.setText("Disable &Lists");
+}
+
+void ListFileCommands::showLoaded(const LoadedList& list) {
+    // The combo box keeps its text and selects nothing; the name on display is looked up at the
+    // next refresh.
+    c.ComboBox1.setItems(list.names);
+    StringGrid& grid = c.StringGrid1;
+    grid.setRowCount(static_cast<int>(list.names.size()) + 1);
+    // Every row is written, so rows the files have no line for are blank, not left over.
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        const auto line = static_cast<std::size_t>(row);
+        grid.setCell(kNameColumn, row, lineOrBlank(list.names, line));
+        grid.setCell(kColourColumn, row, lineOrBlank(list.values, line));
+    }
+}
+
+} // namespace huemill

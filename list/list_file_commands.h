@@ -1,0 +1,28 @@
+// The File menu's list commands: Save1Click writes the colour list as its pair of files, and
+// Open1Click enables the lists and loads a pair into them. A load changes the list only when both
+// files were read in full, puts line i of each file into row i, and runs no refresh. The files'
+// bytes are list_files.h's job.
+#pragma once
+
+#include "core/form1_controls.h"
+
+namespace huemill {
+
+struct LoadedList;
+
+class ListFileCommands {
+public:
+    explicit ListFileCommands(Form1Controls& controls)
+        : c(controls) { }
+
+    void Save1Click();
+    void Open1Click();
+
+private:
+    void enableLists();
+    void showLoaded(const LoadedList& list);
+
+    Form1Controls& c;
+};
+
+} // namespace huemill

@@ -1,0 +1,229 @@
+// The File menu's list commands on the main window: saving the list through the save dialog,
+// loading a pair through the open dialog, the dialogs' settings, and what a failed load leaves.
+#include "temporary_folder.h"
+#include "tests/support/form_fixture.h"
+
+#include <gmock/gmock.h>
+#include <optional>
+
+namespace huemill {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// Everything a list command could touch, to compare before and after.
+struct ListState {
+    std::vector<Text> items;
+    int itemIndex;
+    Text name;
+    std::vector<Text> names;
+    std::vector<Text> colours;
+    Text shown;
+    bool operator==(const ListState&) const = default;
+};
+
+void PrintTo(const ListState& s, std::ostream* out) {
+    *out << ::testing::PrintToString(s.items) << " selected " << s.itemIndex << " name \"" << s.name
+         << "\" names " << ::testing::PrintToString(s.names) << " colours "
+         << ::testing::PrintToString(s.colours) << " shown " << s.shown;
+}
+
+class ListFileCommandsTest : public testing::FormTest {
+protected:
+    void add(const Text& name, const Text& colour) {
+        form.Edit1.setText(colour);
+        form.ComboBox1.userType(name);
+        form.AddToLstBtn.userClick();
+    }
+    // Sky and Brick, with a name typed and the colour shown that neither entry has.
+    void addExample() {
+        form.EnableLists1.userClick();
+        add("Sky", "#87CEEB");
+        add("Brick", "#B22222");
+        form.ComboBox1.userType("typed");
+        form.Edit1.setText("#010203");
+    }
+    void save(const std::string& path) {
+        platform.fileReplies.push_back(path);
+        form.Save1.userClick();
+    }
+    void open(const std::string& path) {
+        platform.fileReplies.push_back(path);
+        form.Open1.userClick();
+    }
+    ListState list() const {
+        return { form.ComboBox1.items(), form.ComboBox1.itemIndex(), form.ComboBox1.text(),
+            form.StringGrid1.column(0), form.StringGrid1.column(1), form.Edit1.text() };
+    }
+    bool listsEnabled() const {
+        return form.EnableLists1.text() == "Disable &Lists" && form.Save1.enabled()
+            && form.Label1.visible() && form.ComboBox1.visible() && form.AddToLstBtn.enabled()
+            && form.DelFrLstBtn.enabled() && form.ViewLstBtn.enabled();
+    }
+    std::string path(const std::string& name) const { return folder.path(name); }
+    std::string bytes(const std::string& name) const { return testing::readBytes(path(name)); }
+    void write(const std::string& name, const std::string& content) const {
+        testing::writeBytes(path(name), content);
+    }
+
+    testing::TemporaryFolder folder;
+};
+
+TEST_F(ListFileCommandsTest, SavesTheExampleByteForByteAndChangesNothing) {
+    addExample();
+    const ListState before = list();
+    save(path("WARM.clr"));
+
+    EXPECT_EQ(bytes("WARM.clr"), "Sky\r\nBrick\r\n");
+    EXPECT_EQ(bytes("WARM.hex"), "#87CEEB\r\n#B22222\r\n\r\n");
+    EXPECT_EQ(list(), before);
+    EXPECT_THAT(platform.boxes, IsEmpty());
+}
+
+TEST_F(ListFileCommandsTest, DialogsCarryTheirSettingsAndTheNameLastChosenInThem) {
+    form.EnableLists1.userClick();
+    save(path("saved.clr"));
+    form.Save1.userClick(); // cancelled
+    write("opened.clr", "");
+    write("opened.hex", "\r\n");
+    open(path("opened.clr"));
+    form.Open1.userClick(); // cancelled
+
+    ASSERT_EQ(platform.fileRequests.size(), 4u);
+    const auto expectRequest = [&](std::size_t i, FileDialogRequest::Kind kind,
+                                   const Text& description, const std::string& preset) {
+        const FileDialogRequest& request = platform.fileRequests[i];
+        EXPECT_EQ(request.kind, kind) << i;
+        EXPECT_EQ(request.defaultExtension, "clr") << i;
+        EXPECT_EQ(request.filterDescription, description) << i;
+        EXPECT_EQ(request.filterPattern, "*.clr") << i;
+        EXPECT_EQ(request.presetFileName, preset) << i;
+    };
+    expectRequest(0, FileDialogRequest::Kind::Save, "HML Color Lists", "");
+    expectRequest(1, FileDialogRequest::Kind::Save, "HML Color Lists", path("saved.clr"));
+    expectRequest(2, FileDialogRequest::Kind::Open, "HML Color lists", "");
+    expectRequest(3, FileDialogRequest::Kind::Open, "HML Color lists", path("opened.clr"));
+}
+
+TEST_F(ListFileCommandsTest, CancellingChangesNothing) {
+    addExample();
+    const ListState before = list();
+    form.Save1.userClick();
+    EXPECT_TRUE(std::filesystem::is_empty(folder.root()));
+
+    form.EnableLists1.userClick(); // disabled, so that a load would show
+    form.Open1.userClick();
+    EXPECT_EQ(form.EnableLists1.text(), "Enable &Lists");
+    EXPECT_FALSE(form.ComboBox1.visible());
+
+    EXPECT_EQ(platform.fileRequests.size(), 2u);
+    EXPECT_EQ(list(), before);
+    EXPECT_THAT(platform.boxes, IsEmpty());
+}
+
+struct FailedLoadCase {
+    const char* label;
+    std::optional<std::string> namesFile; // no value: the file is missing
+    std::optional<std::string> valuesFile;
+    const char* missingFile; // named in the message, or null for a message of its own
+    const char* message;
+};
+
+void PrintTo(const FailedLoadCase& test, std::ostream* out) {
+    *out << test.label;
+}
+
+class FailedLoadTest : public ListFileCommandsTest,
+                       public ::testing::WithParamInterface<FailedLoadCase> { };
+
+TEST_P(FailedLoadTest, EnablesTheListsAndLeavesTheListAsItWas) {
+    const FailedLoadCase& test = GetParam();
+    addExample();
+    form.ComboBox1.userSelect(1);
+    form.EnableLists1.userClick();
+    const ListState before = list();
+    if (test.namesFile)
+        write("NEW.clr", *test.namesFile);
+    if (test.valuesFile)
+        write("NEW.hex", *test.valuesFile);
+    open(path("NEW.clr"));
+
+    EXPECT_TRUE(listsEnabled());
+    EXPECT_EQ(list(), before);
+    const Text message
+        = test.missingFile ? "Cannot open file " + path(test.missingFile) : Text(test.message);
+    ASSERT_EQ(platform.boxes.size(), 1u);
+    EXPECT_EQ(platform.boxes[0].kind, "error");
+    EXPECT_EQ(platform.boxes[0].caption, "Huemill - Final Beta");
+    EXPECT_EQ(platform.boxes[0].message, message + ".");
+}
+
+std::string manyNames(int count) {
+    std::string names;
+    for (int i = 0; i < count; ++i)
+        names += "n\r\n";
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(ListFileCommands, FailedLoadTest,
+    ::testing::Values(
+        FailedLoadCase { "MissingNamesFile", std::nullopt, "#FFFFFF\r\n", "NEW.clr", nullptr },
+        FailedLoadCase { "MissingValuesFile", "Red\r\n", std::nullopt, "NEW.hex", nullptr },
+        FailedLoadCase { "TooManyNames", manyNames(ComboBox::kMaxItems + 1), "\r\n", nullptr,
+            "Unable to insert a line" },
+        FailedLoadCase { "NameLineTooLong", "Red\r\n" + std::string(4096, 'x'), "\r\n", nullptr,
+            "Line too long" },
+        FailedLoadCase { "ValueLineTooLong", "Red\r\n", "#FF0000\r" + std::string(4096, '\r'),
+            nullptr, "Line too long" }),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(ListFileCommandsTest, LoadingKeepsEachLineOnItsRowAndDoesNotRefresh) {
+    addExample();
+    add("Gold", "#FFD700");
+    add("Lime", "#00FF00");
+    form.ComboBox1.userSelect(0);
+    form.ComboBox1.userType("typed");
+    // The colour of a loaded entry: a refresh would select it and show its name.
+    form.Edit1.setText("#FF0000");
+    const Color colour = form.state.currentColor;
+    write("rgb.clr", "Red\r\n\r\nBlue\r\n");
+    // Too few colour lines for the rows; the rows of the old list must not show through.
+    write("rgb.hex", "#FF0000\r\n\r\n");
+    open(path("rgb.clr"));
+
+    EXPECT_THAT(platform.boxes, IsEmpty());
+    EXPECT_EQ(list(),
+        (ListState { { "Red", "", "Blue" }, -1, "typed", { "Red", "", "Blue", "" },
+            { "#FF0000", "", "", "" }, "#FF0000" }));
+    EXPECT_EQ(form.state.currentColor, colour);
+
+    write("rgb.hex", "#FF0000\r\n#00FF00\r\n#0000FF\r\n\r\n#SURPLUS\r\n");
+    open(path("rgb.clr"));
+    EXPECT_THAT(form.StringGrid1.column(1), ElementsAre("#FF0000", "#00FF00", "#0000FF", ""));
+}
+
+TEST_F(ListFileCommandsTest, ARoundTripGivesBackTheSameList) {
+    form.EnableLists1.userClick();
+    add(" Sky blue ", "#87CEEB");
+    add("Caf\xE9 \x80\xFF", "#ff0000");
+    add(std::string(255, 'n'), "#000000");
+    save(path("round.clr"));
+    const std::vector<Text> items = form.ComboBox1.items();
+    const std::vector<Text> names = form.StringGrid1.column(0);
+    const std::vector<Text> colours = form.StringGrid1.column(1);
+
+    add("Extra", "#FFFFFF");
+    form.ComboBox1.userSelect(0);
+    form.DelFrLstBtn.userClick();
+    open(path("round.clr"));
+
+    EXPECT_THAT(platform.boxes, IsEmpty());
+    EXPECT_EQ(form.ComboBox1.items(), items);
+    EXPECT_EQ(form.StringGrid1.column(0), names);
+    EXPECT_EQ(form.StringGrid1.column(1), colours);
+    EXPECT_EQ(form.ComboBox1.itemIndex(), -1);
+}
+
+} // namespace
+} // namespace huemill

@@ -1,0 +1,141 @@
+#include "about_box_layout.h"
+
+#include "ui/about_box.h"
+
+#include <array>
+
+namespace huemill {
+namespace {
+
+constexpr Color kSilver = 0xC0C0C0;
+constexpr FontSpec kNoticeFont { "Lydian BT", 13, true };
+constexpr FontSpec kTitleFont { "Lydian BT", 19, true };
+constexpr FontSpec kLineFont { "Lydian BT", 16, true };
+constexpr FontSpec kAddressFont { "Raleigh Md BT", 16, false };
+constexpr FontSpec kButtonFont { "MS Sans Serif", 11, true };
+
+constexpr char kCopyrightNotice[] = "Copyright (c) 2026\nHuemill authors";
+constexpr char kContactLine[] = "Write to us!";
+constexpr char kPostalAddress[] = "Huemill, 7 Rainbow Row\nPrismville, Fictland 00000";
+
+const DialogLayout kDialog {
+    .name = "AboutBox",
+    .caption = "",
+    .clientWidth = 298,
+    .clientHeight = 213,
+    .color = kAppWorkspace,
+    .centredOnScreen = true,
+    .initialFocus = "OKButton",
+};
+
+const std::array kControls = {
+    AboutControlLayout { .name = "Panel1",
+        .kind = AboutControlKind::Panel,
+        .parent = "AboutBox",
+        .left = 8,
+        .top = 8,
+        .width = 281,
+        .height = 161,
+        .color = fixedColor(kSilver),
+        .bevelInner = Bevel::Raised,
+        .bevelOuter = Bevel::Lowered },
+    AboutControlLayout { .name = "ProgramIcon",
+        .kind = AboutControlKind::Picture,
+        .parent = "Panel1",
+        .left = 2,
+        .top = 2,
+        .width = 87,
+        .height = 87,
+        .stretch = true },
+    AboutControlLayout { .name = "ProductName",
+        .kind = AboutControlKind::Label,
+        .parent = "Panel1",
+        .left = 88,
+        .top = 24,
+        .width = 179,
+        .height = 23,
+        .text = "Huemill",
+        .font = kTitleFont,
+        .fontColor = fixedColor(kBlack),
+        .autoSize = true },
+    AboutControlLayout { .name = "Version",
+        .kind = AboutControlKind::Label,
+        .parent = "Panel1",
+        .left = 128,
+        .top = 48,
+        .width = 70,
+        .height = 19,
+        .text = "Final Beta",
+        .font = kLineFont,
+        .fontColor = fixedColor(kBlack),
+        .autoSize = true },
+    AboutControlLayout { .name = "Copyright",
+        .kind = AboutControlKind::Label,
+        .parent = "Panel1",
+        .left = 96,
+        .top = 96,
+        .width = 149,
+        .height = 32,
+        .text = kCopyrightNotice,
+        .font = kNoticeFont,
+        .fontColor = fixedColor(kBlack),
+        .autoSize = true,
+        .wordWrap = true,
+        .event = "Click",
+        .handler = &TAboutBox::CopyrightClick },
+    AboutControlLayout { .name = "Comments",
+        .kind = AboutControlKind::Label,
+        .parent = "Panel1",
+        .left = 96,
+        .top = 136,
+        .width = 149,
+        .height = 19,
+        .text = kContactLine,
+        .font = kLineFont,
+        .fontColor = fixedColor(kBlack),
+        .autoSize = true,
+        .wordWrap = true },
+    AboutControlLayout { .name = "Label1",
+        .kind = AboutControlKind::Label,
+        .parent = "Panel1",
+        .left = 36,
+        .top = 96,
+        .width = 237,
+        .height = 41,
+        .text = kPostalAddress,
+        .font = kAddressFont,
+        .fontColor = fixedColor(kBlack),
+        .color = fixedColor(kSilver),
+        .visible = false,
+        .wordWrap = true,
+        .alignment = TextAlignment::Center,
+        .event = "Click",
+        .handler = &TAboutBox::Label1Click },
+    AboutControlLayout { .name = "OKButton",
+        .kind = AboutControlKind::Button,
+        .parent = "AboutBox",
+        .left = 111,
+        .top = 178,
+        .width = 77,
+        .height = 27,
+        .text = "OK",
+        .font = kButtonFont,
+        .fontColor = fixedColor(kBlack),
+        .glyph = ButtonGlyph::Check,
+        .glyphMargin = 2,
+        .defaultButton = true,
+        .event = "Click",
+        .handler = &TAboutBox::OKButtonClick },
+};
+
+} // namespace
+
+const DialogLayout& aboutBoxWindow() {
+    return kDialog;
+}
+
+std::span<const AboutControlLayout> aboutBoxControls() {
+    return kControls;
+}
+
+} // namespace huemill

@@ -1,0 +1,76 @@
+#include "window_commands.h"
+
+#include "ui/toolkit/application.h"
+
+namespace huemill {
+namespace {
+
+// Outer sizes, in pixels.
+constexpr int kRolledUpWidth = 220;
+constexpr int kRolledUpHeight = 38; // the title bar and the menu bar
+constexpr int kNormalWidth = 292;
+constexpr int kRolledDownHeight = 380;
+// Wider than this, the window shows the full list; taller, it is not rolled up.
+constexpr int kFullListThreshold = 320;
+constexpr int kRolledDownThreshold = 350;
+
+constexpr int kContentsTopic = 0;
+
+} // namespace
+
+void WindowCommands::RollUp1Click() {
+    // Either size below ends the full list view.
+    if (c.Form1.width() > kFullListThreshold)
+        c.ViewLstBtn.setText("View Full List");
+    if (c.Form1.height() > kRolledDownThreshold) {
+        c.Form1.setHeight(kRolledUpHeight);
+        c.RollUp1.setText("&Roll Down");
+        c.Form1.setWidth(kRolledUpWidth);
+    } else {
+        c.Form1.setHeight(kRolledDownHeight);
+        c.RollUp1.setText("&Roll Up");
+        c.Form1.setWidth(kNormalWidth);
+    }
+}
+
+void WindowCommands::StayonTop1Click() {
+    if (c.StayonTop1.checked()) {
+        c.Form1.setStayOnTop(false);
+        c.StayonTop1.setChecked(false);
+    } else {
+        c.Form1.setStayOnTop(true);
+        c.StayonTop1.setChecked(true);
+    }
+}
+
+void WindowCommands::DisableHints1Click() {
+    if (c.Form1.showHint()) {
+        c.Form1.setShowHint(false);
+        c.DisableHints1.setText("Enable Hints");
+    } else {
+        c.Form1.setShowHint(true);
+        c.DisableHints1.setText("Disable &Hints");
+    }
+}
+
+void WindowCommands::CloseBtnClick() {
+    c.Form1.close();
+}
+
+void WindowCommands::Exit1Click() {
+    c.Form1.close();
+}
+
+void WindowCommands::Contents1Click() {
+    c.app.showHelp(kContentsTopic);
+}
+
+void WindowCommands::About1Click() {
+    AboutBox = std::make_unique<TAboutBox>(c.app);
+    AboutBox->showModal();
+    // A released dialog is destroyed once the event that closed it is over, which it is now.
+    if (AboutBox->released())
+        AboutBox.reset();
+}
+
+} // namespace huemill
