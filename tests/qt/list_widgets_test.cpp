@@ -1,0 +1,131 @@
+// The combo box and the grid as views over their models: what QComboBox would do on its own is
+// undone, user choices reach the model, and lists of the largest size load and scroll at once.
+#include "window_fixture.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTableView>
+
+using namespace huemill;
+using huemill::testing::ShownWindow;
+
+class ListWidgetsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        m_shown = std::make_unique<ShownWindow>();
+        m_shown->form.ComboBox1.setVisible(true);
+        m_shown->form.ComboBox1.onClick = [this] { ++m_comboClicks; };
+        m_shown->form.StringGrid1.onDblClick = [this] { ++m_gridDoubleClicks; };
+        m_shown->form.StringGrid1.setVisible(true);
+        m_shown->form.Form1.setWidth(560);
+        m_comboClicks = 0;
+        m_gridDoubleClicks = 0;
+    }
+    void cleanup() { m_shown.reset(); }
+
+    void theFirstItemIsNotSelectedBehindTheModelsBack() {
+        auto* combo = m_shown->widget<QComboBox>("ComboBox1");
+        m_shown->form.ComboBox1.setText("typed");
+        m_shown->form.ComboBox1.addItem("Sky");
+        QCOMPARE(combo->currentIndex(), -1);
+        QCOMPARE(combo->currentText(), QStringLiteral("typed"));
+        QCOMPARE(combo->count(), 1);
+        QCOMPARE(combo->itemText(0), QStringLiteral("Sky"));
+        m_shown->form.ComboBox1.setItemIndex(0);
+        QCOMPARE(combo->currentIndex(), 0);
+        QCOMPARE(combo->currentText(), QStringLiteral("typed"));
+        m_shown->form.ComboBox1.deleteItem(0);
+        QCOMPARE(combo->count(), 0);
+        QCOMPARE(combo->currentIndex(), -1);
+        QCOMPARE(m_comboClicks, 0);
+    }
+
+    void arrowKeysSelectAndTypingDoesNot() {
+        auto* combo = m_shown->widget<QComboBox>("ComboBox1");
+        m_shown->form.ComboBox1.setItems({ "Red", "Sea Green" });
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Down);
+        QCOMPARE(m_comboClicks, 1);
+        QCOMPARE(m_shown->form.ComboBox1.itemIndex(), 0);
+        QCOMPARE(m_shown->form.ComboBox1.text(), Text("Red"));
+        // Typing an item's name, then Return or leaving the box, chooses nothing.
+        combo->lineEdit()->selectAll();
+        QTest::keyClicks(combo->lineEdit(), "Sea Green");
+        QCOMPARE(m_shown->form.ComboBox1.text(), Text("Sea Green"));
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+        m_shown->widget("Rval")->setFocus();
+        QCOMPARE(m_comboClicks, 1);
+        QCOMPARE(m_shown->form.ComboBox1.itemIndex(), 0);
+        QCOMPARE(combo->currentText(), QStringLiteral("Sea Green"));
+        QCOMPARE(combo->count(), 2);
+    }
+
+    void theGridShowsTheModelsCellsAndRow() {
+        auto* grid = m_shown->widget<QTableView>("StringGrid1");
+        StringGrid& model = m_shown->form.StringGrid1;
+        model.setRowCount(4);
+        model.setCell(0, 2, "Sky");
+        model.setCell(1, 2, "#87CEEB");
+        QCOMPARE(grid->model()->rowCount(), 4);
+        QCOMPARE(grid->model()->index(2, 1).data().toString(), QStringLiteral("#87CEEB"));
+        QCOMPARE(grid->columnWidth(1), 145);
+        QCOMPARE(grid->rowHeight(3), 18);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(10, 2 * 18 + 5));
+        QCOMPARE(model.row(), 2);
+        QVERIFY(grid->selectionModel()->isRowSelected(2));
+        QVERIFY(grid->hasFocus());
+        QTest::keyClick(grid, Qt::Key_Up);
+        QCOMPARE(model.row(), 1);
+        QVERIFY(grid->selectionModel()->isRowSelected(1));
+        QVERIFY(!grid->selectionModel()->isRowSelected(2));
+        // A double click below the last row runs the handler with the row unchanged.
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, QPoint(10, 300));
+        QCOMPARE(m_gridDoubleClicks, 1);
+        QCOMPARE(model.row(), 1);
+        QCOMPARE(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
+        model.setRowCount(1);
+        QCOMPARE(grid->model()->rowCount(), 1);
+        QCOMPARE(model.row(), 0);
+        QVERIFY(grid->selectionModel()->isRowSelected(0));
+    }
+
+    void theLargestListsLoadAndScrollAtOnce() {
+        std::vector<Text> names;
+        for (int i = 0; i < ComboBox::kMaxItems; ++i)
+            names.push_back("Colour " + std::to_string(i));
+        auto* grid = m_shown->widget<QTableView>("StringGrid1");
+        auto* combo = m_shown->widget<QComboBox>("ComboBox1");
+        StringGrid& model = m_shown->form.StringGrid1;
+        QElapsedTimer clock;
+        clock.start();
+        m_shown->form.ComboBox1.setItems(names);
+        model.setRowCount(ComboBox::kMaxItems + 1);
+        for (int row = 0; row < ComboBox::kMaxItems; ++row) {
+            model.setCell(0, row, names[static_cast<std::size_t>(row)]);
+            model.setCell(1, row, "#FFFFFF");
+        }
+        QApplication::processEvents();
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_End);
+        QApplication::processEvents();
+        combo->showPopup();
+        QApplication::processEvents();
+        combo->hidePopup();
+        const qint64 elapsed = clock.elapsed();
+        QCOMPARE(combo->count(), ComboBox::kMaxItems);
+        QCOMPARE(model.row(), ComboBox::kMaxItems);
+        QVERIFY(grid->rowAt(grid->viewport()->height() - 1) >= ComboBox::kMaxItems - 1);
+        QVERIFY2(elapsed < 1500, qPrintable(QStringLiteral("took %1 ms").arg(elapsed)));
+    }
+
+private:
+    std::unique_ptr<ShownWindow> m_shown;
+    int m_comboClicks = 0;
+    int m_gridDoubleClicks = 0;
+};
+
+QTEST_MAIN(ListWidgetsTest)
+#include "list_widgets_test.moc"

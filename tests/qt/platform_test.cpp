@@ -1,0 +1,164 @@
+// The platform services on Qt, driven through their dialogs: the warning box, the colour
+// chooser with the custom colours the program keeps (and none from Qt's settings file), and the
+// save dialog's default extension, full path and replacing without asking.
+#include "window_fixture.h"
+
+#include <QColorDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using namespace huemill;
+using huemill::testing::ModalWatcher;
+
+namespace {
+
+// Qt's settings file as a user who ran other Qt programs has it.
+const QByteArray kQtSettings = "[Qt]\ncustomColors\\0=4278190335\ncustomColors\\1=4278255360\n";
+
+QTemporaryDir* configFolder() {
+    static QTemporaryDir folder;
+    return &folder;
+}
+
+QString qtSettingsPath() {
+    return configFolder()->filePath(QStringLiteral("QtProject.conf"));
+}
+
+} // namespace
+
+class PlatformTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void warningBoxHasOneOkButtonForEnterAndEsc_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Esc") << int(Qt::Key_Escape);
+    }
+    void warningBoxHasOneOkButtonForEnterAndEsc() {
+        QFETCH(int, key);
+        QtPlatform platform;
+        QString caption;
+        QStringList buttons;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        ModalWatcher watcher([&](QWidget& modal) {
+            auto& box = static_cast<QMessageBox&>(modal);
+            caption = box.windowTitle();
+            icon = box.icon();
+            for (QAbstractButton* button : box.buttons())
+                buttons << button->text();
+            QTest::keyClick(&box, static_cast<Qt::Key>(key));
+        });
+        platform.showWarning("Please enter a custom name before adding this color to the list.");
+        QCOMPARE(watcher.seen(), 1);
+        QCOMPARE(caption, QStringLiteral("Warning"));
+        QCOMPARE(icon, QMessageBox::Warning);
+        QCOMPARE(buttons, QStringList({ "&OK" }));
+    }
+
+    void colourChooserUsesOnlyTheProgramsCustomColours() {
+        QtPlatform platform;
+        CustomColors custom;
+        custom[3] = 0x0000FF;
+        QList<QColor> offered;
+        QColor preset;
+        ModalWatcher watcher([&](QWidget& modal) {
+            auto& dialog = static_cast<QColorDialog&>(modal);
+            preset = dialog.currentColor();
+            for (int i = 0; i < 4; ++i)
+                offered << QColorDialog::customColor(i);
+            // The user adds a custom colour and chooses a colour.
+            QColorDialog::setCustomColor(5, QColor(0, 128, 0));
+            dialog.setCurrentColor(QColor(200, 255, 0));
+            dialog.accept();
+        });
+        const auto chosen = platform.chooseColor(0x804000, custom);
+        QCOMPARE(watcher.seen(), 1);
+        QCOMPARE(preset, QColor(0, 64, 128));
+        QCOMPARE(offered, QList<QColor>({ Qt::white, Qt::white, Qt::white, QColor(255, 0, 0) }));
+        QVERIFY(chosen);
+        QCOMPARE(*chosen, Color(0x00FFC8));
+        QCOMPARE(custom[5], std::optional<Color>(0x008000));
+        QCOMPARE(custom[3], std::optional<Color>(0x0000FF));
+        QVERIFY(!custom[0]);
+        // Qt's own file is neither read (above) nor written.
+        QFile settings(qtSettingsPath());
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        QCOMPARE(settings.readAll(), kQtSettings);
+        QCOMPARE(QDir(configFolder()->path()).entryList(QDir::Files | QDir::NoDotAndDotDot),
+            QStringList({ "QtProject.conf" }));
+    }
+
+    void cancellingTheChooserKeepsTheCustomColoursEdited() {
+        QtPlatform platform;
+        CustomColors custom;
+        ModalWatcher watcher([&](QWidget& modal) {
+            QColorDialog::setCustomColor(0, QColor(1, 2, 3));
+            static_cast<QDialog&>(modal).reject();
+        });
+        QVERIFY(!platform.chooseColor(0, custom));
+        QCOMPARE(custom[0], std::optional<Color>(0x030201));
+    }
+
+    void saveDialogAddsTheExtensionAndReplacesWithoutAsking() {
+        QtPlatform platform;
+        QTemporaryDir folder;
+        QFile existing(folder.filePath(QStringLiteral("mine.clr")));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.close();
+        FileDialogRequest request { FileDialogRequest::Kind::Save, "clr", "HML Color Lists",
+            "*.clr", QFile::encodeName(folder.filePath(QStringLiteral("old.clr"))).toStdString() };
+        QString filter;
+        QString presetName;
+        ModalWatcher watcher([&](QWidget& modal) {
+            auto& dialog = static_cast<QFileDialog&>(modal);
+            filter = dialog.selectedNameFilter();
+            auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            presetName = name->text();
+            name->setText(QStringLiteral("mine"));
+            QTest::keyClick(name, Qt::Key_Return);
+            // A question about replacing would be a second modal box on top.
+            if (QWidget* question = QApplication::activeModalWidget();
+                question && question != &dialog)
+                question->close();
+        });
+        const auto chosen = platform.chooseFile(request);
+        QCOMPARE(filter, QStringLiteral("HML Color Lists (*.clr)"));
+        QCOMPARE(presetName, QStringLiteral("old.clr"));
+        QVERIFY(chosen);
+        QCOMPARE(QString::fromStdString(*chosen), existing.fileName());
+        QCOMPARE(watcher.seen(), 1);
+    }
+
+    void theHooksRunOnlyOnceSet() {
+        QtPlatform platform;
+        platform.showHelp("HUEM.HLP", 0);
+        std::string file;
+        int context = -1;
+        platform.helpViewer = [&](const std::string& helpFile, int topic) {
+            file = helpFile;
+            context = topic;
+        };
+        platform.showHelp("HUEM.HLP", 0);
+        QCOMPARE(file, std::string("HUEM.HLP"));
+        QCOMPARE(context, 0);
+    }
+};
+
+int main(int argc, char* argv[]) {
+    QDir().mkpath(configFolder()->path());
+    QFile settings(qtSettingsPath());
+    if (!settings.open(QIODevice::WriteOnly) || settings.write(kQtSettings) != kQtSettings.size())
+        return 1;
+    settings.close();
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configFolder()->path()));
+    QApplication application(argc, argv);
+    PlatformTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "platform_test.moc"

@@ -1,0 +1,151 @@
+// The real window following its model: outer size to client area, stay on top, hints, focus
+// and closing.
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenuBar>
+
+using namespace huemill;
+using huemill::testing::ShownWindow;
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { m_shown = std::make_unique<ShownWindow>(); }
+    void cleanup() { m_shown.reset(); }
+
+    void outerSizeMapsToTheClientArea_data() {
+        QTest::addColumn<int>("outerWidth");
+        QTest::addColumn<int>("outerHeight");
+        QTest::addColumn<QSize>("client");
+        QTest::newRow("rolled up") << 220 << 38 << QSize(219, 0);
+        QTest::newRow("normal") << 292 << 380 << QSize(291, 338);
+        QTest::newRow("full list view") << 560 << 380 << QSize(559, 338);
+        QTest::newRow("below the menu bar's height") << 100 << 10 << QSize(99, 0);
+    }
+    void outerSizeMapsToTheClientArea() {
+        QFETCH(int, outerWidth);
+        QFETCH(int, outerHeight);
+        QFETCH(QSize, client);
+        MainWindow& window = m_shown->window;
+        const QPoint place = window.pos();
+        m_shown->form.Form1.setWidth(outerWidth);
+        m_shown->form.Form1.setHeight(outerHeight);
+        QCOMPARE(window.centralWidget()->size(), client);
+        QCOMPARE(
+            window.size(), QSize(client.width(), window.menuBar()->height() + client.height()));
+        QCOMPARE(window.minimumSize(), window.maximumSize());
+        QCOMPARE(window.pos(), place);
+    }
+
+    void theFullListViewShowsTheGrid() {
+        m_shown->form.StringGrid1.setVisible(true);
+        QWidget* grid = m_shown->widget("StringGrid1");
+        QWidget* client = m_shown->window.centralWidget();
+        QVERIFY(!client->rect().contains(grid->geometry()));
+        m_shown->form.Form1.setWidth(560);
+        QVERIFY(client->rect().contains(grid->geometry()));
+    }
+
+    void stayOnTopKeepsTheWindowAndItsState() {
+        MainWindow& window = m_shown->window;
+        m_shown->form.Rval.setText("12");
+        const QPoint place = window.pos();
+        const QSize size = window.size();
+        m_shown->form.Form1.setStayOnTop(true);
+        QVERIFY(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(!window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.pos(), place);
+        QCOMPARE(window.size(), size);
+        m_shown->form.Form1.setStayOnTop(false);
+        QVERIFY(!window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.pos(), place);
+        QCOMPARE(m_shown->widget<QLineEdit>("Rval")->text(), QStringLiteral("12"));
+    }
+
+    void hintsFollowTheWindowsHintDisplay() {
+        QWidget* button = m_shown->widget("SetClrBtn");
+        const QString hint
+            = QStringLiteral("Click her to use the color dialog to set sample color.");
+        QCOMPARE(button->toolTip(), hint);
+        m_shown->form.Form1.setShowHint(false);
+        QCOMPARE(button->toolTip(), QString());
+        QCOMPARE(m_shown->widget("Shape2")->toolTip(), QString());
+        m_shown->form.Form1.setShowHint(true);
+        QCOMPARE(button->toolTip(), hint);
+        QCOMPARE(m_shown->widget("Rval")->toolTip(), QString());
+    }
+
+    void focusGoesBothWays() {
+        QWidget* gval = m_shown->widget("Gval");
+        gval->setFocus();
+        QCOMPARE(m_shown->form.Form1.focusedControl(), &m_shown->form.Gval);
+        m_shown->form.Form1.setFocus(m_shown->form.SetClrBtn);
+        QCOMPARE(QApplication::focusWidget(), m_shown->widget("SetClrBtn"));
+    }
+
+    void closingTheModelClosesTheWindow() {
+        m_shown->form.Form1.close();
+        QVERIFY(!m_shown->window.isVisible());
+    }
+
+    void theCloseButtonClosesTheModel() {
+        QVERIFY(m_shown->window.close());
+        QVERIFY(m_shown->form.Form1.closed());
+        QVERIFY(!m_shown->window.isVisible());
+    }
+
+    void ctrlXInAnEditBoxEndsTheProgram() {
+        QWidget* rval = m_shown->widget("Rval");
+        rval->setFocus();
+        QTest::keyClick(rval, Qt::Key_X, Qt::ControlModifier);
+        QVERIFY(m_shown->form.Form1.closed());
+        QVERIFY(!m_shown->window.isVisible());
+    }
+
+    void f1InAnEditBoxOpensHelp() {
+        std::string file;
+        int context = -1;
+        m_shown->platform.helpViewer = [&](const std::string& helpFile, int topic) {
+            file = helpFile;
+            context = topic;
+        };
+        QWidget* bval = m_shown->widget("Bval");
+        bval->setFocus();
+        QTest::keyClick(bval, Qt::Key_F1);
+        QCOMPARE(file, std::string("HUEM.HLP"));
+        QCOMPARE(context, 0);
+    }
+
+    void rollingUpFromTheMenuLeavesTheMenuBar() {
+        auto* rollUp = m_shown->window.menuBar()->findChild<QAction*>(QStringLiteral("RollUp1"));
+        rollUp->trigger();
+        QCOMPARE(m_shown->window.centralWidget()->height(), 0);
+        QCOMPARE(m_shown->window.height(), m_shown->window.menuBar()->height());
+        QCOMPARE(m_shown->window.width(), 219);
+        QCOMPARE(rollUp->text(), QStringLiteral("&Roll Down"));
+        rollUp->trigger();
+        QCOMPARE(m_shown->window.centralWidget()->size(), QSize(291, 338));
+    }
+
+    void stayOnTopFromTheMenuShowsTheCheckMark() {
+        auto* onTop = m_shown->window.menuBar()->findChild<QAction*>(QStringLiteral("StayonTop1"));
+        onTop->trigger();
+        QVERIFY(onTop->isChecked());
+        QVERIFY(m_shown->window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(m_shown->window.isVisible());
+        onTop->trigger();
+        QVERIFY(!onTop->isChecked());
+        QVERIFY(!m_shown->window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    }
+
+private:
+    std::unique_ptr<ShownWindow> m_shown;
+};
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"

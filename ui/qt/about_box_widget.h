@@ -1,0 +1,32 @@
+// The about dialog on screen: a QDialog built from a TAboutBox and its layout table. It mirrors
+// the models (the information label shows and hides with Label1), passes clicks on to them, and
+// ends its modal showing when its model is closed. Enter presses OK; Esc and the window manager's
+// close do nothing, since only OK closes the dialog.
+#pragma once
+
+#include "ui/about_box.h"
+
+#include <QDialog>
+
+namespace huemill {
+
+class AboutBoxWidget : public QDialog {
+public:
+    AboutBoxWidget(TAboutBox& model, QWidget* parent);
+    ~AboutBoxWidget() override;
+
+    // Places the dialog in the middle of the screen it is on.
+    void centreOnScreen();
+
+    // Esc and the window manager's close come here; only OK closes the dialog.
+    void reject() override { }
+
+private:
+    TAboutBox& m_model;
+};
+
+// Shows a dialog window modally and returns once its model has been closed. The about dialog is
+// the program's only dialog window; any other kind is a fault of the program.
+void runDialogModal(DialogWindow& dialog, QWidget* parent);
+
+} // namespace huemill

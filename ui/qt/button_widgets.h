@@ -1,0 +1,40 @@
+// The push button and the radio button on screen. Each shows its model's caption (with its "&"
+// accelerator), enabled and visible state, and the radio button its check mark, which only the
+// model sets: a click is passed on and the mark then shows what the model decided.
+#pragma once
+
+#include "ui/toolkit/clickable.h"
+#include "ui/toolkit/radio_button.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace huemill {
+
+class ButtonWidget : public QPushButton {
+public:
+    ButtonWidget(Button& model, QWidget* parent);
+    ~ButtonWidget() override;
+
+private:
+    void showModel();
+
+    Button& m_model;
+};
+
+class RadioButtonWidget : public QRadioButton {
+public:
+    RadioButtonWidget(RadioButton& model, QWidget* parent);
+    ~RadioButtonWidget() override;
+
+protected:
+    // Qt would check the button itself before telling of the click.
+    void nextCheckState() override { }
+
+private:
+    void showModel();
+
+    RadioButton& m_model;
+};
+
+} // namespace huemill

@@ -1,0 +1,32 @@
+#include "control_view.h"
+
+#include "qt_text.h"
+
+namespace huemill {
+namespace {
+
+// "&&" stands for one "&"; a single "&" marks the next letter as the accelerator.
+QString withoutAccelerators(const QString& caption) {
+    QString plain;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size())
+            ++i;
+        plain += caption[i];
+    }
+    return plain;
+}
+
+} // namespace
+
+void nameWidget(QWidget& widget, const Control& control, const Text& caption) {
+    widget.setObjectName(QString::fromStdString(control.name()));
+    widget.setAccessibleName(caption.empty() ? QString::fromStdString(control.name())
+                                             : withoutAccelerators(toQt(caption)));
+}
+
+void mirrorControlState(QWidget& widget, const Control& control) {
+    widget.setEnabled(control.enabled());
+    widget.setVisible(control.visible());
+}
+
+} // namespace huemill

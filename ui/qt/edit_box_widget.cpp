@@ -1,0 +1,51 @@
+#include "edit_box_widget.h"
+
+#include "control_view.h"
+#include "qt_text.h"
+
+namespace huemill {
+
+EditBoxWidget::EditBoxWidget(EditBox& model, QWidget* parent)
+    : QLineEdit(parent)
+    , m_model(model) {
+    nameWidget(*this, m_model);
+    // textEdited comes from the user only: typing, deleting, pasting, cutting, undoing.
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
+        const bool outer = m_userEditing;
+        m_userEditing = true;
+        m_model.userEdit(fromQt(text));
+        showModel();
+        m_userEditing = outer;
+    });
+    m_model.onViewChange = [this] { showModel(); };
+    showModel();
+}
+
+EditBoxWidget::~EditBoxWidget() {
+    m_model.onViewChange = nullptr;
+}
+
+void EditBoxWidget::showModel() {
+    const QString shown = toQt(m_model.text());
+    const bool replaced = text() != shown;
+    if (replaced)
+        setText(shown);
+    setReadOnly(m_model.readOnly());
+    mirrorControlState(*this, m_model);
+    if (replaced || !m_userEditing)
+        showSelection();
+}
+
+void EditBoxWidget::showSelection() {
+    // Every Windows-1252 byte is one UTF-16 unit, so byte offsets are character offsets.
+    const int start = static_cast<int>(m_model.selectionStart());
+    const int length = static_cast<int>(m_model.selectionLength());
+    if (length == 0) {
+        if (hasSelectedText() || cursorPosition() != start)
+            setCursorPosition(start);
+    } else if (selectionStart() != start || selectionLength() != length) {
+        setSelection(start, length);
+    }
+}
+
+} // namespace huemill

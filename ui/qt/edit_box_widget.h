@@ -1,0 +1,28 @@
+// The edit box on screen: a QLineEdit that shows its model's text, read-only state and
+// selection, and passes every edit the user makes to EditBox::userEdit.
+#pragma once
+
+#include "ui/toolkit/edit_box.h"
+
+#include <QLineEdit>
+
+namespace huemill {
+
+class EditBoxWidget : public QLineEdit {
+public:
+    EditBoxWidget(EditBox& model, QWidget* parent);
+    ~EditBoxWidget() override;
+
+    EditBox& model() { return m_model; }
+
+private:
+    void showModel();
+    void showSelection();
+
+    EditBox& m_model;
+    // While the user's own edit runs, the caret stays where the user left it unless the
+    // program replaces the text.
+    bool m_userEditing = false;
+};
+
+} // namespace huemill

@@ -1,0 +1,52 @@
+#include "fonts.h"
+
+#include <array>
+
+namespace huemill {
+namespace {
+
+struct FaceSubstitution {
+    std::string_view face;
+    const char* installed;
+    // The Windows "System" face is a bold face at every size.
+    bool alwaysBold;
+};
+
+// Faces of the same kind whose widths at the layout's pixel sizes keep every text inside its
+// control: Liberation Sans Bold runs as wide as the System face ("Custom Color Name:" takes 129
+// of its 133 pixels), Liberation Serif is metric-compatible with Times New Roman.
+constexpr std::array kSubstitutions = {
+    FaceSubstitution { "System", "Liberation Sans", true },
+    FaceSubstitution { "MS Sans Serif", "Liberation Sans", false },
+    FaceSubstitution { "Times New Roman", "Liberation Serif", false },
+    FaceSubstitution { "Lydian BT", "Liberation Sans", false },
+    FaceSubstitution { "Raleigh Md BT", "Liberation Serif", false },
+};
+
+const FaceSubstitution* findSubstitution(std::string_view face) {
+    for (const FaceSubstitution& substitution : kSubstitutions) {
+        if (substitution.face == face)
+            return &substitution;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QString substituteFace(std::string_view face) {
+    if (const FaceSubstitution* substitution = findSubstitution(face))
+        return QString::fromLatin1(substitution->installed);
+    return QString::fromUtf8(face.data(), static_cast<qsizetype>(face.size()));
+}
+
+QFont layoutFont(const FontSpec& spec, const QFont& inherited) {
+    if (spec.face.empty())
+        return inherited;
+    QFont font(substituteFace(spec.face));
+    font.setPixelSize(spec.pixelHeight);
+    const FaceSubstitution* substitution = findSubstitution(spec.face);
+    font.setBold(spec.bold || (substitution && substitution->alwaysBold));
+    return font;
+}
+
+} // namespace huemill

@@ -1,0 +1,20 @@
+// The one table of font substitutions: each face the layout names ("System", "Times New Roman",
+// "MS Sans Serif" and the about dialog's faces) maps to an installed face of the same kind and
+// similar widths, so that texts fit their controls. Colours are elsewhere (layout_colors.h).
+#pragma once
+
+#include "ui/form1_layout.h"
+
+#include <QFont>
+#include <QString>
+
+namespace huemill {
+
+// The installed face used for a face the layout names; an unknown name is passed on as it is.
+QString substituteFace(std::string_view face);
+
+// The font for a layout font, at the layout's pixel height; an empty face gives the inherited
+// font unchanged.
+QFont layoutFont(const FontSpec& spec, const QFont& inherited);
+
+} // namespace huemill

@@ -1,0 +1,30 @@
+// A Qt table model over the cells of a StringGrid model: it reads the cells where they are and
+// keeps no copy. The grid tells of each change after making it; the row count Qt sees is kept
+// here and moved between the begin and end of each change, so a change of thousands of rows is
+// one insertion or removal for the view.
+#pragma once
+
+#include "ui/toolkit/string_grid.h"
+
+#include <QAbstractTableModel>
+
+namespace huemill {
+
+class GridCellsModel : public QAbstractTableModel {
+public:
+    explicit GridCellsModel(const StringGrid& grid, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    void cellChanged(int column, int row);
+    void rowCountChanged();
+
+private:
+    const StringGrid& m_grid;
+    int m_rows;
+};
+
+} // namespace huemill

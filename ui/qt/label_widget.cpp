@@ -1,0 +1,45 @@
+#include "label_widget.h"
+
+#include "control_view.h"
+#include "qt_text.h"
+
+#include <QMouseEvent>
+
+namespace huemill {
+
+LabelWidget::LabelWidget(Label& model, bool ownTextColor, QWidget* parent)
+    : QLabel(parent)
+    , m_model(model)
+    , m_ownTextColor(ownTextColor) {
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_model.onViewChange = [this] { showModel(); };
+    showModel();
+}
+
+LabelWidget::~LabelWidget() {
+    m_model.onViewChange = nullptr;
+}
+
+void LabelWidget::showModel() {
+    setText(toQt(m_model.text()));
+    if (m_ownTextColor) {
+        QPalette colors = palette();
+        colors.setColor(QPalette::WindowText, toQColor(m_model.fontColor()));
+        setPalette(colors);
+    }
+    nameWidget(*this, m_model, m_model.text());
+    mirrorControlState(*this, m_model);
+}
+
+void LabelWidget::mousePressEvent(QMouseEvent* event) {
+    // Taken, so that the release comes here and not to what lies under the label.
+    event->accept();
+}
+
+void LabelWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        m_model.userClick();
+}
+
+} // namespace huemill

@@ -1,0 +1,29 @@
+// The label on screen: plain text, top-left aligned, drawn without a background so that what
+// lies under it shows through. A click (press and release over it) goes to Label::userClick.
+#pragma once
+
+#include "ui/toolkit/clickable.h"
+
+#include <QLabel>
+
+namespace huemill {
+
+class LabelWidget : public QLabel {
+public:
+    // A label whose text colour the layout fixes shows the model's colour; the others keep the
+    // window-text colour they inherit.
+    LabelWidget(Label& model, bool ownTextColor, QWidget* parent);
+    ~LabelWidget() override;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void showModel();
+
+    Label& m_model;
+    bool m_ownTextColor;
+};
+
+} // namespace huemill

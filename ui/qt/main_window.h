@@ -1,0 +1,51 @@
+// The main window on screen, built over TForm1 from the layout table: the client area with a
+// widget per control in creation order (a later one lies over an earlier one and takes the
+// clicks there), the menu bar, tab order, hints and focus. It mirrors the Window model: the
+// caption, the outer size (the client area is 1 pixel narrower and 42 pixels lower, never less
+// than nothing), the stay-on-top style, the hint display, the focus and the closing.
+#pragma once
+
+#include "ui/tform1.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace huemill {
+
+class MenuBinding;
+
+class MainWindow : public QMainWindow {
+public:
+    explicit MainWindow(TForm1& form);
+    ~MainWindow() override;
+
+    // The widget that shows a control, or null.
+    QWidget* widgetFor(std::string_view name) const;
+
+    // The client area for an outer size as the window's commands set it.
+    static QSize clientSizeFor(int outerWidth, int outerHeight);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void setUpFocus();
+    void showWindow();
+    void showSize();
+    void showStayOnTop();
+    void showFocus();
+    void noteFocus(QWidget* now);
+
+    TForm1& m_form;
+    QWidget* m_client;
+    std::unordered_map<std::string_view, QWidget*> m_widgets;
+    QHash<const QWidget*, Control*> m_controls;
+    std::vector<std::pair<QWidget*, QString>> m_hints;
+    std::unique_ptr<MenuBinding> m_menus;
+};
+
+} // namespace huemill

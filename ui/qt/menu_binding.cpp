@@ -1,0 +1,68 @@
+#include "menu_binding.h"
+
+#include "control_view.h"
+#include "qt_text.h"
+#include "ui/form1_layout.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace huemill {
+namespace {
+
+MenuItem& menuItemModel(Form1Controls& controls, std::string_view name) {
+    return static_cast<MenuItem&>(*controls.find(name));
+}
+
+} // namespace
+
+MenuBinding::MenuBinding(Form1Controls& controls, QMenuBar& bar) {
+    for (const MenuLayout& menuLayout : form1Menus()) {
+        MenuItem& menuModel = menuItemModel(controls, menuLayout.name);
+        QMenu* menu = bar.addMenu(QString());
+        menu->setObjectName(QString::fromStdString(menuModel.name()));
+        m_entries.push_back(std::make_unique<Entry>(Entry { menuModel, *menu->menuAction() }));
+
+        for (const MenuItemLayout& itemLayout : form1MenuItems()) {
+            if (itemLayout.menu != menuLayout.name)
+                continue;
+            MenuItem& itemModel = menuItemModel(controls, itemLayout.name);
+            QAction* action = menu->addAction(QString());
+            action->setObjectName(QString::fromStdString(itemModel.name()));
+            QObject::connect(action, &QAction::triggered, action, [this, &itemModel, action] {
+                itemModel.userClick();
+                // The model decides the check mark, whatever Qt did on the trigger.
+                for (const auto& entry : m_entries) {
+                    if (&entry->action == action)
+                        show(*entry);
+                }
+            });
+            m_entries.push_back(std::make_unique<Entry>(Entry { itemModel, *action }));
+        }
+    }
+    for (const auto& entry : m_entries) {
+        Entry* shown = entry.get();
+        shown->model.onViewChange = [this, shown] { show(*shown); };
+        show(*shown);
+    }
+}
+
+MenuBinding::~MenuBinding() {
+    for (const auto& entry : m_entries)
+        entry->model.onViewChange = nullptr;
+}
+
+void MenuBinding::show(const Entry& entry) {
+    QString caption = toQt(entry.model.text());
+    // Text after a tab is drawn in the menu's shortcut column.
+    if (!entry.model.shortcut().empty())
+        caption += u'\t' + toQt(entry.model.shortcut());
+    entry.action.setText(caption);
+    // Only a checked item shows a mark; the others draw no empty box.
+    entry.action.setCheckable(entry.model.checked());
+    entry.action.setChecked(entry.model.checked());
+    entry.action.setEnabled(entry.model.enabled());
+    entry.action.setVisible(entry.model.visible());
+}
+
+} // namespace huemill

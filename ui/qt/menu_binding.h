@@ -1,0 +1,34 @@
+// The menu bar on screen: one QMenu per menu and one QAction per item, each showing its model's
+// caption (with its "&" accelerator), check mark, enabled and visible state, and the item's
+// shortcut as text beside it. Choosing an item goes to MenuItem::userClick. The shortcut keys
+// themselves are not Qt shortcuts: the window routes them to Window::userShortcut.
+#pragma once
+
+#include "core/form1_controls.h"
+
+#include <QMenuBar>
+#include <memory>
+#include <vector>
+
+class QAction;
+
+namespace huemill {
+
+class MenuBinding {
+public:
+    MenuBinding(Form1Controls& controls, QMenuBar& bar);
+    ~MenuBinding();
+    MenuBinding(const MenuBinding&) = delete;
+    MenuBinding& operator=(const MenuBinding&) = delete;
+
+private:
+    struct Entry {
+        MenuItem& model;
+        QAction& action;
+    };
+    void show(const Entry& entry);
+
+    std::vector<std::unique_ptr<Entry>> m_entries;
+};
+
+} // namespace huemill

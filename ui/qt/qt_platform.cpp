@@ -1,0 +1,110 @@
+#include "qt_platform.h"
+
+#include "qt_text.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+
+namespace huemill {
+namespace {
+
+// A box's owner: the window the user is working in, so that the box is centred over it.
+QWidget* dialogOwner() {
+    return QApplication::activeWindow();
+}
+
+constexpr QRgb kUnsetCustomColor = 0xFFFFFFFF;
+
+} // namespace
+
+QtPlatform::QtPlatform() {
+    // Not a folder and impossible to create one there, for any user.
+    for (auto format : { QSettings::NativeFormat, QSettings::IniFormat }) {
+        for (auto scope : { QSettings::UserScope, QSettings::SystemScope })
+            QSettings::setPath(format, scope, settingsPlace());
+    }
+}
+
+QString QtPlatform::settingsPlace() {
+    return QStringLiteral("/dev/null");
+}
+
+void QtPlatform::showWarning(const Text& message) {
+    // QMessageBox wraps a long message at half the screen width at most.
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), toQt(message),
+        QMessageBox::NoButton, dialogOwner());
+    QPushButton* ok = box.addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void QtPlatform::showError(const Text& caption, const Text& message) {
+    QMessageBox box(
+        QMessageBox::Critical, toQt(caption), toQt(message), QMessageBox::Ok, dialogOwner());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+std::optional<Color> QtPlatform::chooseColor(Color preset, CustomColors& customColors) {
+    for (int i = 0; i < QColorDialog::customCount(); ++i) {
+        const auto& custom = customColors[static_cast<std::size_t>(i)];
+        QColorDialog::setCustomColor(
+            i, custom ? toQColor(*custom) : QColor::fromRgba(kUnsetCustomColor));
+    }
+    QColorDialog dialog(toQColor(preset), dialogOwner());
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    // Custom colours the user edited stay, whether or not a colour was chosen.
+    for (int i = 0; i < QColorDialog::customCount(); ++i) {
+        const QColor custom = QColorDialog::customColor(i);
+        auto& kept = customColors[static_cast<std::size_t>(i)];
+        if (custom.rgba() != kUnsetCustomColor || kept)
+            kept = fromQColor(custom);
+    }
+    if (!accepted)
+        return std::nullopt;
+    return fromQColor(dialog.selectedColor());
+}
+
+std::optional<std::string> QtPlatform::chooseFile(const FileDialogRequest& request) {
+    QFileDialog dialog(dialogOwner());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    const bool save = request.kind == FileDialogRequest::Kind::Save;
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // The program itself reports a name it cannot open, and replaces a file without asking.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (save)
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setNameFilter(toQt(request.filterDescription) + QStringLiteral(" (")
+        + toQt(request.filterPattern) + u')');
+    dialog.setDefaultSuffix(toQt(request.defaultExtension));
+    if (!request.presetFileName.empty())
+        dialog.selectFile(QFile::decodeName(QByteArray::fromStdString(request.presetFileName)));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
+}
+
+void QtPlatform::setClipboardText(const Text& text) {
+    QGuiApplication::clipboard()->setText(toQt(text));
+}
+
+void QtPlatform::showHelp(const std::string& helpFile, int context) {
+    if (helpViewer)
+        helpViewer(helpFile, context);
+}
+
+void QtPlatform::runModal(DialogWindow& dialog) {
+    if (modalRunner)
+        modalRunner(dialog);
+}
+
+} // namespace huemill

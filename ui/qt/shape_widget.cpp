@@ -1,0 +1,40 @@
+#include "shape_widget.h"
+
+#include "control_view.h"
+#include "qt_text.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace huemill {
+
+ShapeWidget::ShapeWidget(Shape& model, QWidget* parent)
+    : QWidget(parent)
+    , m_model(model) {
+    nameWidget(*this, m_model);
+    m_model.onViewChange = [this] { showModel(); };
+    showModel();
+}
+
+ShapeWidget::~ShapeWidget() {
+    m_model.onViewChange = nullptr;
+}
+
+void ShapeWidget::showModel() {
+    mirrorControlState(*this, m_model);
+    update();
+}
+
+void ShapeWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(Qt::black);
+    painter.setBrush(toQColor(m_model.brushColor()));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void ShapeWidget::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    m_model.userMouseDown();
+}
+
+} // namespace huemill

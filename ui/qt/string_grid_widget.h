@@ -1,0 +1,33 @@
+// The string grid on screen: a QTableView over the model's cells (no copy) with no headers,
+// fixed column widths and row heights, vertical lines only, whole-row selection and no editing.
+// The highlighted row is always the model's current row: clicks, double clicks and the
+// navigation keys go to the model's user actions and the view then shows where the row is.
+#pragma once
+
+#include "grid_cells_model.h"
+
+#include <QTableView>
+
+namespace huemill {
+
+class StringGridWidget : public QTableView {
+public:
+    StringGridWidget(StringGrid& model, int columnWidth, int rowHeight, QWidget* parent);
+    ~StringGridWidget() override;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void showModel();
+    int rowsPerPage() const;
+
+    StringGrid& m_model;
+    GridCellsModel m_cells;
+};
+
+} // namespace huemill
