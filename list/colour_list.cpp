@@ -97,16 +97,23 @@ void ColourList::StringGrid1DblClick() {
 }
 
 void ColourList::EnableLists1Click() {
-    if (c.EnableLists1.text() == "Enable &Lists") {
-        c.Save1.setEnabled(true);
-        c.Label1.setVisible(true);
-        c.ComboBox1.setVisible(true);
-        c.AddToLstBtn.setEnabled(true);
-        c.DelFrLstBtn.setEnabled(true);
-        c.ViewLstBtn.setEnabled(true);
-        c.EnableLists1.setText("Disable &Lists");
-        return;
-    }
+    if (c.EnableLists1.text() == "Enable &Lists")
+        enableLists();
+    else
+        disableLists();
+}
+
+void ColourList::enableLists() {
+    c.Save1.setEnabled(true);
+    c.Label1.setVisible(true);
+    c.ComboBox1.setVisible(true);
+    c.AddToLstBtn.setEnabled(true);
+    c.DelFrLstBtn.setEnabled(true);
+    c.ViewLstBtn.setEnabled(true);
+    c.EnableLists1.setText("Disable &Lists");
+}
+
+void ColourList::disableLists() {
     if (c.ViewLstBtn.text() == "Close Full List")
         ViewLstBtnClick();
     c.Save1.setEnabled(false);

@@ -23,6 +23,10 @@ public:
     void StringGrid1DblClick();
     void ViewLstBtnClick();
 
+    // The two halves of EnableLists1Click; a load enables the lists too.
+    void enableLists();
+    void disableLists();
+
     // Selects the entry whose colour text is the one in Edit1 and shows its name; when several
     // match, the last one wins.
     void matchListEntry();

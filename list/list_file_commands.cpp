@@ -27,18 +27,8 @@ void ListFileCommands::Open1Click() {
     if (!c.OpenDialog1.execute())
         return;
     // The lists are enabled even when the files then fail to load.
-    enableLists();
+    colourList.enableLists();
     showLoaded(loadListPair(c.OpenDialog1.fileName()));
-}
-
-void ListFileCommands::enableLists() {
-    c.Save1.setEnabled(true);
-    c.Label1.setVisible(true);
-    c.ComboBox1.setVisible(true);
-    c.DelFrLstBtn.setEnabled(true);
-    c.ViewLstBtn.setEnabled(true);
-    c.AddToLstBtn.setEnabled(true);
-    c.EnableLists1.setText("Disable &Lists");
 }
 
 void ListFileCommands::showLoaded(const LoadedList& list) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/form1_controls.h"
+#include "list/colour_list.h"
 
 namespace huemill {
 
@@ -12,17 +13,18 @@ struct LoadedList;
 
 class ListFileCommands {
 public:
-    explicit ListFileCommands(Form1Controls& controls)
-        : c(controls) { }
+    ListFileCommands(Form1Controls& controls, ColourList& list)
+        : c(controls)
+        , colourList(list) { }
 
     void Save1Click();
     void Open1Click();
 
 private:
-    void enableLists();
     void showLoaded(const LoadedList& list);
 
     Form1Controls& c;
+    ColourList& colourList;
 };
 
 } // namespace huemill

@@ -69,7 +69,7 @@ private:
     SampleTargets sampleTargets { *this, state, refresh };
     BrightnessFactor brightnessFactor { *this, state, refresh };
     ColourList colourList { *this, refresh };
-    ListFileCommands listFileCommands { *this };
+    ListFileCommands listFileCommands { *this, colourList };
     WindowCommands windowCommands { *this };
 };
 
