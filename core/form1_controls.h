@@ -20,6 +20,10 @@
 namespace huemill {
 
 struct Form1Controls {
+    // The columns of StringGrid1: row i holds entry i's name and colour text.
+    static constexpr int kNameColumn = 0;
+    static constexpr int kColourColumn = 1;
+
     explicit Form1Controls(Application& application);
     Form1Controls(const Form1Controls&) = delete;
     Form1Controls& operator=(const Form1Controls&) = delete;
@@ -54,7 +58,7 @@ struct Form1Controls {
     EditBox Rval { app, "Rval" };
     EditBox Gval { app, "Gval" };
     EditBox Bval { app, "Bval" };
-    StringGrid StringGrid1 { app, "StringGrid1", 2 };
+    StringGrid StringGrid1 { app, "StringGrid1", kColourColumn + 1 };
     Button SetClrBtn { app, "SetClrBtn" };
     Button CloseBtn { app, "CloseBtn" };
     Button ViewLstBtn { app, "ViewLstBtn" };

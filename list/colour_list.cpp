@@ -1,17 +1,16 @@
 #include "colour_list.h"
 
+#include "core/form1_sizes.h"
 #include "ui/toolkit/application.h"
 #include "ui/toolkit/program_error.h"
 
 namespace huemill {
 namespace {
 
-constexpr int kColourColumn = 1;
-constexpr int kNameColumn = 0;
-constexpr int kNarrowWidth = 292;
-constexpr int kFullListWidth = 560;
-// Below this outer width the full list view counts as closed.
-constexpr int kFullListThreshold = 320;
+using namespace form1_sizes;
+
+constexpr int kNameColumn = Form1Controls::kNameColumn;
+constexpr int kColourColumn = Form1Controls::kColourColumn;
 
 } // namespace
 
@@ -130,7 +129,7 @@ void ColourList::ViewLstBtnClick() {
         c.Form1.setWidth(kFullListWidth);
         c.ViewLstBtn.setText("Close Full List");
     } else {
-        c.Form1.setWidth(kNarrowWidth);
+        c.Form1.setWidth(kNormalWidth);
         c.ViewLstBtn.setText("View Full List");
     }
 }

@@ -5,8 +5,8 @@
 namespace huemill {
 namespace {
 
-constexpr int kNameColumn = 0;
-constexpr int kColourColumn = 1;
+constexpr int kNameColumn = Form1Controls::kNameColumn;
+constexpr int kColourColumn = Form1Controls::kColourColumn;
 
 const Text& lineOrBlank(const std::vector<Text>& lines, std::size_t row) {
     static const Text kBlank;

@@ -1,5 +1,6 @@
 #include "form1_layout.h"
 
+#include "core/form1_sizes.h"
 #include "ui/tform1.h"
 
 #include <algorithm>

@@ -1,18 +1,12 @@
 #include "window_commands.h"
 
+#include "core/form1_sizes.h"
 #include "ui/toolkit/application.h"
 
 namespace huemill {
 namespace {
 
-// Outer sizes, in pixels.
-constexpr int kRolledUpWidth = 220;
-constexpr int kRolledUpHeight = 38; // the title bar and the menu bar
-constexpr int kNormalWidth = 292;
-constexpr int kRolledDownHeight = 380;
-// Wider than this, the window shows the full list; taller, it is not rolled up.
-constexpr int kFullListThreshold = 320;
-constexpr int kRolledDownThreshold = 350;
+using namespace form1_sizes;
 
 constexpr int kContentsTopic = 0;
 
