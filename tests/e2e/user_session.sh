@@ -3,7 +3,7 @@
 # copy the colour with Ctrl+C and read the clipboard from another process, enable the lists,
 # name and add two colours, save them through the real save dialog, load them back through the
 # real open dialog, and quit with Ctrl+X.
-# Usage: user_session.sh PATH_TO_HUEMILL
+# Usage: user_session.sh PATH_TO_HUEMILL [FOLDER]   (the list files are kept in FOLDER if given)
 set -euo pipefail
 program=${1:?usage: user_session.sh PATH_TO_HUEMILL}
 
@@ -74,6 +74,7 @@ for _ in $(seq 50); do [[ -f $work/warm.hex ]] && break; sleep 0.1; done
 [[ -f $work/warm.clr && -f $work/warm.hex ]] || fail "the list files were not written"
 printf 'Warm\r\nSky\r\n' | cmp -s - "$work/warm.clr" || fail "names file: $(od -c "$work/warm.clr")"
 printf '#C8FFFF\r\n#87FFFF\r\n\r\n' | cmp -s - "$work/warm.hex" || fail "values file: $(od -c "$work/warm.hex")"
+[[ -n ${2:-} ]] && cp "$work/warm.clr" "$work/warm.hex" "$2/"
 
 # File > Load List reads the pair back through the open dialog.
 xdotool windowfocus --sync "$main"
