@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "control_labels.h"
 #include "control_widgets.h"
 #include "fonts.h"
 #include "layout_colors.h"
@@ -7,8 +8,11 @@
 #include "qt_text.h"
 #include "shortcut_router.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <algorithm>
 
@@ -42,6 +46,7 @@ MainWindow::MainWindow(TForm1& form)
     setPalette(colors);
 
     m_client->setObjectName(QStringLiteral("Form1Client"));
+    m_client->setAccessibleName(toQt(m_form.Form1.text()));
     m_client->setAutoFillBackground(true);
     QPalette clientColors = m_client->palette();
     clientColors.setColor(QPalette::Window, layoutColor(layout.color, clientColors));
@@ -49,10 +54,13 @@ MainWindow::MainWindow(TForm1& form)
     setCentralWidget(m_client);
 
     buildControls();
+    nameControlsByLabels();
+    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
+    menuBar()->setAccessibleName(QStringLiteral("MainMenu1"));
     m_menus = std::make_unique<MenuBinding>(m_form, *menuBar());
     setUpFocus();
     new ShortcutRouter(m_form.Form1, *this);
-    connect(qApp, &QApplication::focusChanged, this,
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this,
         [this](QWidget*, QWidget* now) { noteFocus(now); });
 
     move(layout.left, layout.top);
@@ -61,6 +69,8 @@ MainWindow::MainWindow(TForm1& form)
 }
 
 MainWindow::~MainWindow() {
+    // Hiding the widgets as they go moves the focus; by then this window is no longer whole.
+    disconnect(m_focusWatch);
     m_form.Form1.onViewChange = nullptr;
 }
 
@@ -88,6 +98,19 @@ void MainWindow::buildControls() {
             widget->setFocusPolicy(Qt::NoFocus);
         else
             widget->setFocusPolicy(layout.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
+void MainWindow::nameControlsByLabels() {
+    for (const ControlLabel& pair : form1ControlLabels()) {
+        const QString name = widgetFor(pair.label)->accessibleName();
+        QWidget* widget = widgetFor(pair.control);
+        widget->setAccessibleName(name);
+        // The name box's typing field and drop-down list are read out on their own.
+        if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            combo->lineEdit()->setAccessibleName(name);
+            combo->view()->setAccessibleName(name);
+        }
     }
 }
 

@@ -33,6 +33,7 @@ protected:
 
 private:
     void buildControls();
+    void nameControlsByLabels();
     void setUpFocus();
     void showWindow();
     void showSize();
@@ -46,6 +47,7 @@ private:
     QHash<const QWidget*, Control*> m_controls;
     std::vector<std::pair<QWidget*, QString>> m_hints;
     std::unique_ptr<MenuBinding> m_menus;
+    QMetaObject::Connection m_focusWatch;
 };
 
 } // namespace huemill
