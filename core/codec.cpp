@@ -83,8 +83,8 @@ Text buildHexStr(Color color) {
     // Six digits read blue, green, red; the text puts red first.
     char digits[16];
     std::snprintf(digits, sizeof digits, "%06X", color);
-    const Text bgr = digits;
-    return "#" + bgr.substr(4, 2) + bgr.substr(2, 2) + bgr.substr(0, 2);
+    // Built by indexing: GCC 12 at -O3 warns falsely (-Wrestrict) on "#" + a temporary string.
+    return { '#', digits[4], digits[5], digits[2], digits[3], digits[0], digits[1] };
 }
 
 std::int16_t hexToInt(const Text& piece) {

@@ -3,10 +3,9 @@
 #include "qt_text.h"
 
 namespace huemill {
-namespace {
 
 // "&&" stands for one "&"; a single "&" marks the next letter as the accelerator.
-QString withoutAccelerators(const QString& caption) {
+QString plainCaption(const QString& caption) {
     QString plain;
     for (qsizetype i = 0; i < caption.size(); ++i) {
         if (caption[i] == u'&' && i + 1 < caption.size())
@@ -16,12 +15,10 @@ QString withoutAccelerators(const QString& caption) {
     return plain;
 }
 
-} // namespace
-
 void nameWidget(QWidget& widget, const Control& control, const Text& caption) {
     widget.setObjectName(QString::fromStdString(control.name()));
-    widget.setAccessibleName(caption.empty() ? QString::fromStdString(control.name())
-                                             : withoutAccelerators(toQt(caption)));
+    widget.setAccessibleName(
+        caption.empty() ? QString::fromStdString(control.name()) : plainCaption(toQt(caption)));
 }
 
 void mirrorControlState(QWidget& widget, const Control& control) {

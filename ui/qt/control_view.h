@@ -11,6 +11,8 @@ namespace huemill {
 // The accessible name is the caption without its accelerator marks, or the model's name where
 // there is no caption.
 void nameWidget(QWidget& widget, const Control& control, const Text& caption = {});
+// A caption as it reads: "&&" as "&", other accelerator marks left out.
+QString plainCaption(const QString& caption);
 void mirrorControlState(QWidget& widget, const Control& control);
 
 } // namespace huemill

@@ -58,6 +58,9 @@ void MenuBinding::show(const Entry& entry) {
     if (!entry.model.shortcut().empty())
         caption += u'\t' + toQt(entry.model.shortcut());
     entry.action.setText(caption);
+    // A menu's own window is read out by the caption of the item that opens it.
+    if (QMenu* menu = entry.action.menu())
+        menu->setAccessibleName(plainCaption(toQt(entry.model.text())));
     // Only a checked item shows a mark; the others draw no empty box.
     entry.action.setCheckable(entry.model.checked());
     entry.action.setChecked(entry.model.checked());
