@@ -21,7 +21,8 @@ MenuBinding::MenuBinding(Form1Controls& controls, QMenuBar& bar) {
         MenuItem& menuModel = menuItemModel(controls, menuLayout.name);
         QMenu* menu = bar.addMenu(QString());
         menu->setObjectName(QString::fromStdString(menuModel.name()));
-        m_entries.push_back(std::make_unique<Entry>(Entry { menuModel, *menu->menuAction() }));
+        m_entries.push_back(
+            std::make_unique<Entry>(Entry { menuModel, *menu->menuAction(), menu }));
 
         for (const MenuItemLayout& itemLayout : form1MenuItems()) {
             if (itemLayout.menu != menuLayout.name)
@@ -37,7 +38,7 @@ MenuBinding::MenuBinding(Form1Controls& controls, QMenuBar& bar) {
                         show(*entry);
                 }
             });
-            m_entries.push_back(std::make_unique<Entry>(Entry { itemModel, *action }));
+            m_entries.push_back(std::make_unique<Entry>(Entry { itemModel, *action, nullptr }));
         }
     }
     for (const auto& entry : m_entries) {
@@ -59,8 +60,8 @@ void MenuBinding::show(const Entry& entry) {
         caption += u'\t' + toQt(entry.model.shortcut());
     entry.action.setText(caption);
     // A menu's own window is read out by the caption of the item that opens it.
-    if (QMenu* menu = entry.action.menu())
-        menu->setAccessibleName(plainCaption(toQt(entry.model.text())));
+    if (entry.menu)
+        entry.menu->setAccessibleName(plainCaption(toQt(entry.model.text())));
     // Only a checked item shows a mark; the others draw no empty box.
     entry.action.setCheckable(entry.model.checked());
     entry.action.setChecked(entry.model.checked());

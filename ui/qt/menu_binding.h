@@ -11,6 +11,7 @@
 #include <vector>
 
 class QAction;
+class QMenu;
 
 namespace huemill {
 
@@ -25,6 +26,7 @@ private:
     struct Entry {
         MenuItem& model;
         QAction& action;
+        QMenu* menu = nullptr; // for a menu on the bar, the menu that its action opens
     };
     void show(const Entry& entry);
 
