@@ -21,7 +21,6 @@ int main(int argc, char* argv[]) {
     huemill::QtPlatform platform;
     huemill::Application app(platform);
     app.setTitle("Huemill - Final Beta");
-    QApplication::setApplicationDisplayName(huemill::toQt(app.title()));
     app.setHelpFile("HUEM.HLP");
 
     huemill::TForm1 form(app);
