@@ -1,34 +1,23 @@
 // One refresh cycle in the headless models: a red scroll bar step with its nested passes, ending
-// in the list's name lookup, with an empty list and with a full one (32,767 entries).
+// in the list's name lookup, with an empty list and with a full one (32,767 entries). Prints how
+// the full list's cycle compares with the empty one's.
+#include "bench/bench_list.h"
+#include "bench/median_reporter.h"
 #include "tests/support/fake_platform.h"
 #include "ui/tform1.h"
 #include "ui/toolkit/application.h"
 
-#include <benchmark/benchmark.h>
 #include <cstdio>
 
 namespace huemill {
 namespace {
-
-void fillList(TForm1& form, int entries) {
-    std::vector<Text> names;
-    form.StringGrid1.setRowCount(entries + 1);
-    for (int i = 0; i < entries; ++i) {
-        char hex[8];
-        std::snprintf(hex, sizeof hex, "#%06X", (i * 2654435761u) & 0xFFFFFFu);
-        names.push_back("Colour " + std::to_string(i));
-        form.StringGrid1.setCell(0, i, names.back());
-        form.StringGrid1.setCell(1, i, hex);
-    }
-    form.ComboBox1.setItems(std::move(names));
-}
 
 void scrollBarStep(benchmark::State& state) {
     testing::FakePlatform platform;
     Application app { platform };
     TForm1 form { app };
     form.EnableLists1.userClick();
-    fillList(form, static_cast<int>(state.range(0)));
+    bench::fillList(form, static_cast<int>(state.range(0)));
     int direction = -1;
     for (auto _ : state) {
         form.RScrollBar1.userLineStep(direction);
@@ -38,9 +27,26 @@ void scrollBarStep(benchmark::State& state) {
         state.SkipWithError("a message box was shown");
     state.counters["entries"] = static_cast<double>(state.range(0));
 }
-BENCHMARK(scrollBarStep)->Arg(0)->Arg(32767);
+BENCHMARK(scrollBarStep)
+    ->Arg(0)
+    ->Arg(bench::kFullList)
+    ->Repetitions(15)
+    ->MinTime(0.1)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 } // namespace huemill
 
-BENCHMARK_MAIN();
+int main(int argc, char* argv[]) {
+    huemill::bench::MedianReporter reporter;
+    if (const int failed = huemill::bench::runBenchmarks(argc, argv, reporter))
+        return failed;
+    const auto empty = reporter.seconds("scrollBarStep/0");
+    const auto full = reporter.seconds("scrollBarStep/32767");
+    if (!empty || !full)
+        return 1;
+    std::printf("refresh cycle, medians: %.0f ns empty, %.0f ns with 32,767 entries, ratio %.3f "
+                "(limit 1.10)\n",
+        *empty * 1e9, *full * 1e9, *full / *empty);
+    return 0;
+}

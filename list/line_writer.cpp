@@ -9,7 +9,8 @@
 namespace huemill {
 namespace {
 
-constexpr std::size_t kBufferSize = 4096;
+// Large enough that a full list (about 4 MB) takes a few dozen system calls, not a thousand.
+constexpr std::size_t kBufferSize = 64 * 1024;
 
 void writeAll(int fd, const std::string& bytes) {
     std::size_t done = 0;

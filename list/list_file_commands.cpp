@@ -8,11 +8,6 @@ namespace {
 constexpr int kNameColumn = Form1Controls::kNameColumn;
 constexpr int kColourColumn = Form1Controls::kColourColumn;
 
-const Text& lineOrBlank(const std::vector<Text>& lines, std::size_t row) {
-    static const Text kBlank;
-    return row < lines.size() ? lines[row] : kBlank;
-}
-
 } // namespace
 
 void ListFileCommands::Save1Click() {
@@ -31,18 +26,15 @@ void ListFileCommands::Open1Click() {
     showLoaded(loadListPair(c.OpenDialog1.fileName()));
 }
 
-void ListFileCommands::showLoaded(const LoadedList& list) {
+void ListFileCommands::showLoaded(LoadedList list) {
     // The combo box keeps its text and selects nothing; the name on display is looked up at the
     // next refresh.
     c.ComboBox1.setItems(list.names);
     StringGrid& grid = c.StringGrid1;
     grid.setRowCount(static_cast<int>(list.names.size()) + 1);
     // Every row is written, so rows the files have no line for are blank, not left over.
-    for (int row = 0; row < grid.rowCount(); ++row) {
-        const auto line = static_cast<std::size_t>(row);
-        grid.setCell(kNameColumn, row, lineOrBlank(list.names, line));
-        grid.setCell(kColourColumn, row, lineOrBlank(list.values, line));
-    }
+    grid.setColumn(kNameColumn, std::move(list.names));
+    grid.setColumn(kColourColumn, std::move(list.values));
 }
 
 } // namespace huemill

@@ -21,7 +21,7 @@ public:
     void Open1Click();
 
 private:
-    void showLoaded(const LoadedList& list);
+    void showLoaded(LoadedList list);
 
     Form1Controls& c;
     ColourList& colourList;

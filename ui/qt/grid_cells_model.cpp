@@ -2,6 +2,8 @@
 
 #include "qt_text.h"
 
+#include <algorithm>
+
 namespace huemill {
 
 GridCellsModel::GridCellsModel(const StringGrid& grid, QObject* parent)
@@ -30,11 +32,32 @@ Qt::ItemFlags GridCellsModel::flags(const QModelIndex& index) const {
 }
 
 void GridCellsModel::cellChanged(int column, int row) {
-    const QModelIndex cell = index(row, column);
-    emit dataChanged(cell, cell, { Qt::DisplayRole });
+    if (m_firstRow > m_lastRow) {
+        QMetaObject::invokeMethod(
+            this, [this] { reportChangedCells(); }, Qt::QueuedConnection);
+        m_firstRow = m_lastRow = row;
+        m_firstColumn = m_lastColumn = column;
+        return;
+    }
+    m_firstRow = std::min(m_firstRow, row);
+    m_lastRow = std::max(m_lastRow, row);
+    m_firstColumn = std::min(m_firstColumn, column);
+    m_lastColumn = std::max(m_lastColumn, column);
+}
+
+void GridCellsModel::reportChangedCells() {
+    // Only rows the views know of; rows added since are told of as inserted.
+    const int lastRow = std::min(m_lastRow, m_rows - 1);
+    if (m_firstRow <= lastRow) {
+        emit dataChanged(
+            index(m_firstRow, m_firstColumn), index(lastRow, m_lastColumn), { Qt::DisplayRole });
+    }
+    m_firstRow = 0;
+    m_lastRow = -1;
 }
 
 void GridCellsModel::rowCountChanged() {
+    reportChangedCells();
     const int rows = m_grid.rowCount();
     if (rows > m_rows) {
         beginInsertRows({}, m_rows, rows - 1);

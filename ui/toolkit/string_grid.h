@@ -7,6 +7,7 @@
 #include "control.h"
 
 #include <set>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -30,6 +31,10 @@ public:
     // Writes to a row that does not exist are dropped.
     void setCell(int column, int row, Text text);
     const std::vector<Text>& column(int column) const;
+    // Writes a whole column as setCell on every row in turn would: row i takes texts[i], rows
+    // past the end of texts become blank and texts past the last row are dropped. A lookup on
+    // the column is rebuilt once instead of being kept up cell by cell.
+    void setColumn(int column, std::vector<Text> texts);
 
     // The current row: the row the user last clicked or moved to.
     int row() const { return m_row; }
@@ -52,11 +57,23 @@ private:
     void unindex(int column, int row);
     void reindex(int column, int row);
 
+    // The lookup's keys are stored upper-cased; texts are hashed and compared as upper-cased
+    // without being copied, so that a lookup allocates nothing.
+    struct FoldedHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const;
+    };
+    struct FoldedEqual {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
+
     std::vector<std::vector<Text>> m_columns;
     int m_rowCount = 1;
     int m_row = 0;
     int m_indexedColumn = -1;
-    std::unordered_map<Text, std::set<int>> m_index;
+    using Index = std::unordered_map<Text, std::set<int>, FoldedHash, FoldedEqual>;
+    Index m_index;
 };
 
 // ASCII letters to upper case, every other byte unchanged.
