@@ -1,0 +1,309 @@
+// The list commands of the main window when the system or the files work against them: saving
+// into a full, read-only or missing folder over an existing pair, and loading huge, binary or
+// oversized files. A fault shows the program's message, leaves the old pair and the list as
+// they were, takes no more memory than a few blocks, and the program goes on.
+#include "tests/support/list_form_fixture.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <optional>
+#include <random>
+#include <string_view>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace huemill {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ListState;
+
+constexpr char kTitle[] = "Huemill - Final Beta";
+constexpr long kMaxGrowthKb = 64 * 1024;
+constexpr std::size_t kHundredMegabytes = 100 * 1024 * 1024;
+
+long peakResidentKb() {
+    rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// A memory file system of 64 KiB mounted on a folder for one test, where the system allows it.
+class SmallFileSystem {
+public:
+    explicit SmallFileSystem(std::string where)
+        : m_where(std::move(where)) {
+        fs::create_directory(m_where);
+        if (::mount("tmpfs", m_where.c_str(), "tmpfs", 0, "size=64k,mode=0755") != 0)
+            m_refusal = std::strerror(errno);
+    }
+    ~SmallFileSystem() {
+        if (m_refusal.empty())
+            ::umount2(m_where.c_str(), MNT_DETACH);
+    }
+    SmallFileSystem(const SmallFileSystem&) = delete;
+    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+
+    // Empty when mounted, else why not.
+    const std::string& refusal() const { return m_refusal; }
+    bool makeReadOnly() const {
+        return ::mount("tmpfs", m_where.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k") == 0;
+    }
+    // Takes every free byte, so that the next write fails.
+    void fill() const {
+        const std::string filler = m_where + "/filler";
+        const int fd = ::open(filler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0);
+        const std::string block(4096, 'f');
+        while (::write(fd, block.data(), block.size()) > 0) { }
+        ::close(fd);
+    }
+
+private:
+    std::string m_where;
+    std::string m_refusal;
+};
+
+// Files of the given size made of a repeated piece, written a megabyte at a time.
+void writeRepeated(
+    const std::string& path, const std::string& head, const std::string& piece, std::size_t size) {
+    std::string chunk;
+    while (chunk.size() < 1024 * 1024)
+        chunk += piece;
+    std::ofstream out(path, std::ios::binary);
+    out << head;
+    for (std::size_t written = head.size(); written < size; written += chunk.size())
+        out.write(chunk.data(), std::ssize(chunk));
+}
+
+class ListFileFaultsTest : public testing::ListFormTest {
+protected:
+    ListFileFaultsTest() { form.EnableLists1.userClick(); }
+
+    std::vector<std::string> entries(const std::string& where) const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(where))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    void expectOneError(const Text& message) const {
+        ASSERT_EQ(platform.boxes.size(), 1u);
+        EXPECT_EQ(platform.boxes[0].kind, "error");
+        EXPECT_EQ(platform.boxes[0].caption, kTitle);
+        EXPECT_EQ(platform.boxes[0].message, message + ".");
+    }
+    // The list still saves and loads elsewhere, and comes back as it was.
+    void expectTheProgramGoesOn(const ListState& before) {
+        platform.boxes.clear();
+        save(path("after.clr"));
+        open(path("after.clr"));
+        EXPECT_TRUE(platform.boxes.empty());
+        EXPECT_EQ(form.ComboBox1.items(), before.items);
+        EXPECT_EQ(form.StringGrid1.column(0), before.names);
+        EXPECT_EQ(form.StringGrid1.column(1), before.colours);
+    }
+};
+
+// Saving: each case saves over an old pair, or into a folder that is not there.
+enum class Place { SmallDisk, FullDisk, ReadOnlyFolder, MissingFolder };
+
+struct SaveFault {
+    const char* label;
+    Place place;
+    int entries;
+    std::size_t nameLength;
+    bool cannotCreate; // else a write fails
+};
+
+void PrintTo(const SaveFault& fault, std::ostream* out) {
+    *out << fault.label;
+}
+
+class SaveFaultTest : public ListFileFaultsTest, public ::testing::WithParamInterface<SaveFault> {
+protected:
+    const std::string kOldNames = "Old\r\n";
+    const std::string kOldValues = "#010203\r\n\r\n";
+};
+
+TEST_P(SaveFaultTest, ShowsTheMessageAndLeavesTheOldPair) {
+    const SaveFault& fault = GetParam();
+    const std::string where = path(fault.place == Place::MissingFolder ? "missing" : "disk");
+    std::optional<SmallFileSystem> disk;
+    if (fault.place != Place::MissingFolder) {
+        disk.emplace(where);
+        if (!disk->refusal().empty())
+            GTEST_SKIP() << "cannot mount a small file system: " << disk->refusal();
+    }
+    // Over an old pair: in the folder itself, or for a missing folder beside where it would be.
+    const std::string oldFolder = disk ? where : folder.root().string();
+    testing::writeBytes(oldFolder + "/WARM.clr", kOldNames);
+    testing::writeBytes(oldFolder + "/WARM.hex", kOldValues);
+    if (fault.place == Place::FullDisk)
+        disk->fill();
+    if (fault.place == Place::ReadOnlyFolder && !disk->makeReadOnly())
+        GTEST_SKIP() << "cannot make the file system read-only: " << std::strerror(errno);
+    const std::vector<std::string> before = entries(oldFolder);
+
+    for (int i = 0; i < fault.entries; ++i) {
+        std::string name = std::to_string(i);
+        name.resize(fault.nameLength, 'n');
+        add(name, i % 2 ? "#87CEEB" : "#B22222");
+    }
+    const ListState list = this->list();
+    const std::string target = where + "/WARM.clr";
+    save(target);
+
+    expectOneError(fault.cannotCreate ? "Cannot create file " + target : "Stream write error");
+    EXPECT_EQ(testing::readBytes(oldFolder + "/WARM.clr"), kOldNames);
+    EXPECT_EQ(testing::readBytes(oldFolder + "/WARM.hex"), kOldValues);
+    // No temporary file is left behind, and nothing else is made.
+    EXPECT_EQ(entries(oldFolder), before);
+    EXPECT_EQ(fs::exists(where), fault.place != Place::MissingFolder);
+    EXPECT_EQ(this->list(), list);
+    expectTheProgramGoesOn(list);
+}
+
+INSTANTIATE_TEST_SUITE_P(ListFileFaults, SaveFaultTest,
+    ::testing::Values(
+        // 300 names of 255 bytes are 77 KB: the names file does not fit.
+        SaveFault { "NamesFileFillsTheDisk", Place::SmallDisk, 300, 255, false },
+        // 24 KB of names fit; the 72 KB of colour texts beside them do not.
+        SaveFault { "ValuesFileFillsTheDisk", Place::SmallDisk, 8000, 1, false },
+        SaveFault { "DiskAlreadyFull", Place::FullDisk, 2, 5, false },
+        SaveFault { "ReadOnlyFolder", Place::ReadOnlyFolder, 2, 5, true },
+        SaveFault { "MissingFolder", Place::MissingFolder, 2, 5, true }),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// Loading: a file that fails leaves the list as it was, however large the file.
+struct LoadFault {
+    const char* label;
+    std::string namesHead, namesPiece; // the names file: the head, then the piece repeated
+    std::string valuesHead, valuesPiece;
+    std::size_t size; // of the file made of repeated pieces
+    const char* message;
+};
+
+void PrintTo(const LoadFault& fault, std::ostream* out) {
+    *out << fault.label;
+}
+
+class LoadFaultTest : public ListFileFaultsTest,
+                      public ::testing::WithParamInterface<LoadFault> { };
+
+TEST_P(LoadFaultTest, ShowsTheMessageAndLeavesTheList) {
+    const LoadFault& fault = GetParam();
+    add("Sky", "#87CEEB");
+    add("Brick", "#B22222");
+    const ListState before = list();
+    const auto make = [&](const char* name, const std::string& head, const std::string& piece) {
+        if (piece.empty())
+            testing::writeBytes(path(name), head);
+        else
+            writeRepeated(path(name), head, piece, fault.size);
+    };
+    make("BIG.clr", fault.namesHead, fault.namesPiece);
+    make("BIG.hex", fault.valuesHead, fault.valuesPiece);
+
+    const long peak = peakResidentKb();
+    open(path("BIG.clr"));
+    EXPECT_LT(peakResidentKb() - peak, kMaxGrowthKb);
+
+    expectOneError(fault.message);
+    EXPECT_EQ(list(), before);
+    EXPECT_EQ(form.EnableLists1.text(), "Disable &Lists");
+    expectTheProgramGoesOn(before);
+}
+
+// Bytes from the whole 8-bit range but the line feed, NUL and ^Z: no line ever ends in a block.
+std::string junkWithoutLineFeeds(std::size_t size) {
+    std::mt19937 random(20240601);
+    std::uniform_int_distribution<int> byte(1, 255);
+    std::string junk;
+    while (junk.size() < size) {
+        const char c = static_cast<char>(byte(random));
+        if (c != '\n' && c != '\x1A')
+            junk += c;
+    }
+    return junk;
+}
+
+INSTANTIATE_TEST_SUITE_P(ListFileFaults, LoadFaultTest,
+    ::testing::Values(LoadFault { "HundredMegabytesOfNames", "", "n\r\n", "\r\n", "",
+                          kHundredMegabytes, "Unable to insert a line" },
+        LoadFault {
+            "HundredMegabyteNameLine", "", "x", "\r\n", "", kHundredMegabytes, "Line too long" },
+        // The data would end at the first NUL, but a full block without a line feed fails first.
+        LoadFault { "HundredMegabytesOfNulBytes", "", std::string(1, '\0'), "\r\n", "",
+            kHundredMegabytes, "Line too long" },
+        LoadFault { "HundredMegabyteValueLine", "Sky\r\n", "", "#87CEEB\r\n", "#",
+            kHundredMegabytes, "Line too long" },
+        LoadFault { "BinaryJunkNames", junkWithoutLineFeeds(1024 * 1024), "", "\r\n", "", 0,
+            "Line too long" },
+        LoadFault { "BinaryJunkValues", "Sky\r\n", "", junkWithoutLineFeeds(1024 * 1024), "", 0,
+            "Line too long" }),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(ListFileFaultsTest, AHundredMegabyteValuesFileGivesOneLinePerRowInLittleMemory) {
+    testing::writeBytes(path("BIG.clr"), "Sky\r\nBrick\r\n");
+    writeRepeated(path("BIG.hex"), "#87CEEB\r\n#B22222\r\n", "#FFFFFF\r\n", kHundredMegabytes);
+    const long peak = peakResidentKb();
+    open(path("BIG.clr"));
+    EXPECT_LT(peakResidentKb() - peak, kMaxGrowthKb);
+    EXPECT_TRUE(platform.boxes.empty());
+    EXPECT_EQ(form.ComboBox1.items(), (std::vector<Text> { "Sky", "Brick" }));
+    // The surplus lines are dropped; the first of them fills the last row.
+    EXPECT_EQ(form.StringGrid1.column(1), (std::vector<Text> { "#87CEEB", "#B22222", "#FFFFFF" }));
+}
+
+// Random bytes of the whole range: they load as the lines before the first NUL or ^Z, or not at
+// all, and every entry can then be chosen.
+TEST_F(ListFileFaultsTest, BinaryJunkLoadsAsWholeLinesOrNotAtAll) {
+    add("Sky", "#87CEEB");
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> byte(0, 255);
+    // Longer stretches without NUL or ^Z, so that several blocks are read.
+    std::uniform_int_distribution<int> rareEnd(0, 20000);
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        for (const char* name : { "JUNK.clr", "JUNK.hex" }) {
+            std::string junk;
+            for (int i = 0; i < 64 * 1024; ++i) {
+                char c = static_cast<char>(byte(random));
+                if ((c == '\0' || c == '\x1A') && rareEnd(random) != 0)
+                    c = '\n';
+                junk += c;
+            }
+            testing::writeBytes(path(name), junk);
+        }
+        const ListState before = list();
+        platform.boxes.clear();
+        open(path("JUNK.clr"));
+        if (!platform.boxes.empty()) {
+            EXPECT_EQ(platform.boxes.size(), 1u);
+            EXPECT_EQ(list(), before);
+            continue;
+        }
+        const std::vector<Text>& items = form.ComboBox1.items();
+        std::vector<Text> names = items;
+        names.push_back("");
+        EXPECT_EQ(form.StringGrid1.column(0), names);
+        EXPECT_EQ(form.StringGrid1.rowCount(), std::ssize(items) + 1);
+        for (const Text& item : items) {
+            EXPECT_LE(item.size(), kMaxTextLength);
+            EXPECT_EQ(item.find_first_of(std::string_view("\r\n\0\x1A", 4)), Text::npos);
+        }
+        for (int i = 0; i < form.ComboBox1.count(); ++i)
+            form.ComboBox1.userSelect(i);
+        for (int row = 0; row < form.StringGrid1.rowCount(); ++row)
+            form.StringGrid1.userDoubleClickRow(row);
+    }
+}
+
+} // namespace
+} // namespace huemill
