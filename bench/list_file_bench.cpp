@@ -86,10 +86,10 @@ void writePairs(Setting& made) {
     if (!mkdtemp(folder))
         throw std::runtime_error("cannot make a folder for the list files");
     made.folder = folder;
-    for (int seed = 0; seed < 2; ++seed) {
-        made.pairs[seed] = made.folder + "/list" + std::to_string(seed) + ".clr";
-        saveListPair(made.pairs[seed], bench::entryNames(bench::kFullList, seed),
-            bench::entryColours(bench::kFullList, seed));
+    for (int variant = 0; variant < 2; ++variant) {
+        made.pairs[variant] = made.folder + "/list" + std::to_string(variant) + ".clr";
+        saveListPair(made.pairs[variant], bench::entryNames(bench::kFullList, variant),
+            bench::entryColours(bench::kFullList, variant));
     }
     made.saved = made.folder + "/saved.clr";
 }

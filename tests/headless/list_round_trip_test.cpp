@@ -1,7 +1,7 @@
 // Random lists, added through the main window, saved with "Save List" and loaded into a fresh
 // window with "Load List", come back as the same items and the same table. Names take 1 to 255
 // bytes from the whole 8-bit range but NUL, ^Z, CR and LF; colours are valid hexadecimal texts.
-// The seed is fixed and shown with every failure; --gtest_random_seed=N draws other lists.
+// Each draw is fixed and shown with every failure; --gtest_random_seed=N draws other lists.
 #include "tests/headless/temporary_folder.h"
 #include "tests/support/fake_platform.h"
 #include "ui/tform1.h"
@@ -85,9 +85,9 @@ void expectRoundTrip(std::mt19937& random, int count, const std::string& path) {
 TEST(ListRoundTripTest, RandomListsComeBackAsSaved) {
     testing::TemporaryFolder folder;
     for (int list = 0; list < kLists; ++list) {
-        const unsigned seed = baseSeed() + static_cast<unsigned>(list);
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        std::mt19937 random(seed);
+        const unsigned draw = baseSeed() + static_cast<unsigned>(list);
+        SCOPED_TRACE("draw " + std::to_string(draw));
+        std::mt19937 random(draw);
         // The empty list and a single entry first, then longer lists.
         const int count
             = list < 2 ? list : std::uniform_int_distribution(2, kMostEntriesPerList)(random);
@@ -99,9 +99,9 @@ TEST(ListRoundTripTest, RandomListsComeBackAsSaved) {
 
 TEST(ListRoundTripTest, AFullListComesBackAsSaved) {
     testing::TemporaryFolder folder;
-    const unsigned seed = baseSeed();
-    SCOPED_TRACE("seed " + std::to_string(seed));
-    std::mt19937 random(seed);
+    const unsigned draw = baseSeed();
+    SCOPED_TRACE("draw " + std::to_string(draw));
+    std::mt19937 random(draw);
     expectRoundTrip(random, ComboBox::kMaxItems, folder.path("full.clr"));
 }
 
