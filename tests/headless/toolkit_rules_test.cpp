@@ -160,9 +160,9 @@ TEST_F(ToolkitTest, GridLookupFollowsEveryCellWrite) {
     grid.setCell(1, 0, "#ff0000");
     grid.setCell(1, 2, "#FF0000");
     grid.setCell(1, 1, "#00FF00");
-    EXPECT_EQ(grid.rowsMatching(1, "#FF0000"), (std::set<int> { 0, 2 }));
+    EXPECT_EQ(grid.rowsMatching(1, "#FF0000"), (std::vector<int> { 0, 2 }));
     grid.setCell(1, 0, "#000000");
-    EXPECT_EQ(grid.rowsMatching(1, "#ff0000"), std::set<int> { 2 });
+    EXPECT_EQ(grid.rowsMatching(1, "#ff0000"), std::vector<int> { 2 });
     grid.setRowCount(2);
     EXPECT_TRUE(grid.rowsMatching(1, "#FF0000").empty());
     // Only ASCII letters fold: 0xE9 and 0xC9 stay different.

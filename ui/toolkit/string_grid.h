@@ -5,10 +5,8 @@
 #pragma once
 
 #include "control.h"
+#include "row_lookup.h"
 
-#include <set>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace huemill {
@@ -43,8 +41,8 @@ public:
     void indexColumn(int column);
     // The rows, in increasing order, whose cell in an indexed column equals text when ASCII
     // letters are compared without case.
-    // The set lives in the grid: it is valid until the next cell write or row count change.
-    const std::set<int>& rowsMatching(int column, const Text& text) const;
+    // The rows are valid until the next call.
+    const std::vector<int>& rowsMatching(int column, const Text& text) const;
 
     // User actions. A click on a row makes it current (a click below the last row changes
     // nothing); a double click is that click followed by the double-click handler, one unit.
@@ -54,29 +52,11 @@ public:
 
 private:
     void setCurrentRow(int row);
-    void unindex(int column, int row);
-    void reindex(int column, int row);
-
-    // The lookup's keys are stored upper-cased; texts are hashed and compared as upper-cased
-    // without being copied, so that a lookup allocates nothing.
-    struct FoldedHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const;
-    };
-    struct FoldedEqual {
-        using is_transparent = void;
-        bool operator()(std::string_view a, std::string_view b) const;
-    };
-
     std::vector<std::vector<Text>> m_columns;
     int m_rowCount = 1;
     int m_row = 0;
     int m_indexedColumn = -1;
-    using Index = std::unordered_map<Text, std::set<int>, FoldedHash, FoldedEqual>;
-    Index m_index;
+    RowLookup m_lookup;
 };
-
-// ASCII letters to upper case, every other byte unchanged.
-Text asciiUpper(Text text);
 
 } // namespace huemill

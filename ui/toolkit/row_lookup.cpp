@@ -1,0 +1,97 @@
+#include "row_lookup.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace huemill {
+namespace {
+
+char foldedByte(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+std::size_t foldedHash(std::string_view text) {
+    // FNV-1a: colour texts are short, and a lookup runs on every refresh.
+    std::size_t hash = 14695981039346656037u;
+    for (const char c : text) {
+        hash ^= static_cast<unsigned char>(foldedByte(c));
+        hash *= 1099511628211u;
+    }
+    return hash;
+}
+
+bool foldedEqual(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+        return foldedByte(x) == foldedByte(y);
+    });
+}
+
+} // namespace
+
+void RowLookup::rebuild(const std::vector<Text>& cells) {
+    // At least two buckets a row, so that chains stay short until the next rebuild.
+    m_heads.assign(std::bit_ceil(std::max<std::size_t>(16, cells.size() * 2)), -1);
+    m_next.assign(cells.size(), -1);
+    m_previous.assign(cells.size(), -1);
+    m_hashes.assign(cells.size(), 0);
+    for (std::size_t row = 0; row < cells.size(); ++row)
+        link(static_cast<int>(row), cells[row]);
+}
+
+void RowLookup::resize(const std::vector<Text>& cells) {
+    const auto rows = static_cast<int>(cells.size());
+    const auto old = static_cast<int>(m_next.size());
+    if (cells.size() > m_heads.size()) {
+        rebuild(cells);
+        return;
+    }
+    for (int row = rows; row < old; ++row)
+        unlink(row);
+    m_next.resize(cells.size(), -1);
+    m_previous.resize(cells.size(), -1);
+    m_hashes.resize(cells.size(), 0);
+    for (int row = old; row < rows; ++row)
+        link(row, cells[static_cast<std::size_t>(row)]);
+}
+
+void RowLookup::unlink(int row) {
+    const auto r = static_cast<std::size_t>(row);
+    const int previous = m_previous[r];
+    const int next = m_next[r];
+    if (previous >= 0)
+        m_next[static_cast<std::size_t>(previous)] = next;
+    else
+        m_heads[bucketOf(m_hashes[r])] = next;
+    if (next >= 0)
+        m_previous[static_cast<std::size_t>(next)] = previous;
+    m_next[r] = m_previous[r] = -1;
+}
+
+void RowLookup::link(int row, std::string_view text) {
+    const auto r = static_cast<std::size_t>(row);
+    m_hashes[r] = foldedHash(text);
+    int& head = m_heads[bucketOf(m_hashes[r])];
+    m_previous[r] = -1;
+    m_next[r] = head;
+    if (head >= 0)
+        m_previous[static_cast<std::size_t>(head)] = row;
+    head = row;
+}
+
+const std::vector<int>& RowLookup::rowsMatching(
+    const std::vector<Text>& cells, std::string_view text) const {
+    m_matches.clear();
+    if (m_heads.empty())
+        return m_matches;
+    const std::size_t hash = foldedHash(text);
+    for (int row = m_heads[bucketOf(hash)]; row >= 0; row = m_next[static_cast<std::size_t>(row)]) {
+        const auto r = static_cast<std::size_t>(row);
+        if (m_hashes[r] == hash && foldedEqual(cells[r], text))
+            m_matches.push_back(row);
+    }
+    // A bucket chains its rows newest first.
+    std::sort(m_matches.begin(), m_matches.end());
+    return m_matches;
+}
+
+} // namespace huemill
