@@ -21,6 +21,10 @@ ColourList::ColourList(Form1Controls& controls, Refresh& refreshCycle)
     refresh.matchListEntry = [this] { matchListEntry(); };
 }
 
+ColourList::~ColourList() {
+    refresh.matchListEntry = nullptr;
+}
+
 void ColourList::matchListEntry() {
     if (c.StringGrid1.rowCount() <= 1)
         return;
@@ -40,7 +44,7 @@ void ColourList::AddToLstBtnClick() {
     }
     // A full combo box refuses the entry before the table is written, so the table keeps its
     // blank last row.
-    if (c.ComboBox1.count() >= ComboBox::kMaxItems)
+    if (c.ComboBox1.full())
         throw ProgramError("Unable to insert a line");
     const int row = c.StringGrid1.rowCount() - 1;
     c.StringGrid1.setCell(kNameColumn, row, name);

@@ -13,6 +13,7 @@ class ColourList {
 public:
     // Keeps a lookup on the table's colour column and hooks matchListEntry into the refresh.
     ColourList(Form1Controls& controls, Refresh& refresh);
+    ~ColourList();
     ColourList(const ColourList&) = delete;
     ColourList& operator=(const ColourList&) = delete;
 

@@ -102,7 +102,8 @@ void readLinesFrom(const ByteSource& source, const LineSink& sink) {
             }
             held += n;
         }
-        // The search stops short of the first byte, as it always has.
+        // The search leaves out the buffer's first byte, as the lists' first reader did, so that
+        // a file fails or loads as it always has.
         std::size_t lastLineFeed = buffer.size() - 1;
         while (lastLineFeed > 0 && buffer[lastLineFeed] != '\n')
             --lastLineFeed;

@@ -8,11 +8,11 @@ namespace huemill {
 namespace {
 
 constexpr Color kSilver = 0xC0C0C0;
-constexpr FontSpec kNoticeFont { "Lydian BT", 13, true };
-constexpr FontSpec kTitleFont { "Lydian BT", 19, true };
-constexpr FontSpec kLineFont { "Lydian BT", 16, true };
-constexpr FontSpec kAddressFont { "Raleigh Md BT", 16, false };
-constexpr FontSpec kButtonFont { "MS Sans Serif", 11, true };
+constexpr LayoutFont kNoticeFont { "Lydian BT", 13, true };
+constexpr LayoutFont kTitleFont { "Lydian BT", 19, true };
+constexpr LayoutFont kLineFont { "Lydian BT", 16, true };
+constexpr LayoutFont kAddressFont { "Raleigh Md BT", 16, false };
+constexpr LayoutFont kButtonFont { "MS Sans Serif", 11, true };
 
 constexpr char kCopyrightNotice[] = "Copyright (c) 2026\nHuemill authors";
 constexpr char kContactLine[] = "Write to us!";
@@ -24,7 +24,6 @@ const DialogLayout kDialog {
     .clientWidth = 298,
     .clientHeight = 213,
     .color = kAppWorkspace,
-    .centredOnScreen = true,
     .initialFocus = "OKButton",
 };
 
@@ -81,7 +80,6 @@ const std::array kControls = {
         .fontColor = fixedColor(kBlack),
         .autoSize = true,
         .wordWrap = true,
-        .event = "Click",
         .handler = &TAboutBox::CopyrightClick },
     AboutControlLayout { .name = "Comments",
         .kind = AboutControlKind::Label,
@@ -109,7 +107,6 @@ const std::array kControls = {
         .visible = false,
         .wordWrap = true,
         .alignment = TextAlignment::Center,
-        .event = "Click",
         .handler = &TAboutBox::Label1Click },
     AboutControlLayout { .name = "OKButton",
         .kind = AboutControlKind::Button,
@@ -124,7 +121,6 @@ const std::array kControls = {
         .glyph = ButtonGlyph::Check,
         .glyphMargin = 2,
         .defaultButton = true,
-        .event = "Click",
         .handler = &TAboutBox::OKButtonClick },
 };
 

@@ -1,6 +1,6 @@
 // The about dialog as data: its client size, caption, colours and first focus, and each control
-// with its place, size, text, font, colours and settings, the event it sends and the TAboutBox
-// handler bound to it. TAboutBox takes the start state from here; the Qt binding builds and
+// with its place, size, text, font, colours and settings and the TAboutBox handler bound to its
+// click. TAboutBox takes the start state from here; the Qt binding builds and
 // places the widgets from it. Places are relative to the parent's client area, in pixels.
 #pragma once
 
@@ -29,9 +29,9 @@ struct AboutControlLayout {
     int width = 0;
     int height = 0;
     Text text {};
-    FontSpec font {};
-    ColorSpec fontColor {};
-    ColorSpec color {}; // Default: the parent's background shows through
+    LayoutFont font {};
+    LayoutColor fontColor {};
+    LayoutColor color {}; // Default: the parent's background shows through
     bool visible = true;
     // A label that fits its size to its text; with word wrap it keeps its width.
     bool autoSize = false;
@@ -43,7 +43,6 @@ struct AboutControlLayout {
     ButtonGlyph glyph = ButtonGlyph::None;
     int glyphMargin = 0; // pixels from the button's left edge to its picture
     bool defaultButton = false; // Enter presses it
-    std::string_view event {}; // "Click"
     AboutBoxHandler handler = nullptr;
 };
 
@@ -52,8 +51,7 @@ struct DialogLayout {
     Text caption {};
     int clientWidth = 0;
     int clientHeight = 0;
-    ColorSpec color {};
-    bool centredOnScreen = false;
+    LayoutColor color {};
     std::string_view initialFocus {};
 };
 

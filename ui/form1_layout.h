@@ -1,5 +1,5 @@
 // The main window as data: every control with its place, size, texts, font, colours and start
-// state, the event each one sends and the TForm1 handler bound to it, the menu bar, and the tab
+// state, the TForm1 handler bound to its event, the menu bar, and the tab
 // order. TForm1 takes the start state from here; the Qt binding builds and places the widgets
 // from it. Places are relative to the parent's client area, in pixels.
 #pragma once
@@ -29,19 +29,19 @@ enum class ControlKind {
 };
 
 // Colours the desktop decides, or a fixed one.
-struct ColorSpec {
+struct LayoutColor {
     enum class Source { Default, AppWorkspace, WindowText, Fixed };
     Source source = Source::Default;
     Color value = kBlack;
 };
-inline constexpr ColorSpec kAppWorkspace { ColorSpec::Source::AppWorkspace };
-inline constexpr ColorSpec kWindowText { ColorSpec::Source::WindowText };
-constexpr ColorSpec fixedColor(Color color) {
-    return { ColorSpec::Source::Fixed, color };
+inline constexpr LayoutColor kAppWorkspace { LayoutColor::Source::AppWorkspace };
+inline constexpr LayoutColor kWindowText { LayoutColor::Source::WindowText };
+constexpr LayoutColor fixedColor(Color color) {
+    return { LayoutColor::Source::Fixed, color };
 }
 
 // A font as the layout names it; the binding maps the face to one the desktop has.
-struct FontSpec {
+struct LayoutFont {
     std::string_view face;
     int pixelHeight = 0;
     bool bold = false;
@@ -65,9 +65,9 @@ struct ControlLayout {
     int height = 0;
     Text text {};
     Text hint {}; // empty: the control never shows a hint
-    FontSpec font {}; // empty face: the window's font
-    ColorSpec fontColor {};
-    ColorSpec color {}; // background, or a shape's fill
+    LayoutFont font {}; // empty face: the window's font
+    LayoutColor fontColor {};
+    LayoutColor color {}; // background, or a shape's fill
     bool tabStop = true;
     bool enabled = true;
     bool visible = true;
@@ -79,8 +79,6 @@ struct ControlLayout {
     // The string grid's columns and rows.
     int defaultColumnWidth = 0;
     int defaultRowHeight = 0;
-    int itemHeight = 0; // combo box
-    std::string_view event {}; // "Change", "Click", "MouseDown", "DblClick"
     Form1Handler handler = nullptr;
 };
 
@@ -104,14 +102,12 @@ struct WindowLayout {
     Text caption {};
     int left = 0;
     int top = 0;
-    int clientWidth = 0;
-    int clientHeight = 0;
     // The outer size that the window's commands read and set.
     int outerWidth = 0;
     int outerHeight = 0;
-    FontSpec font {};
-    ColorSpec fontColor {};
-    ColorSpec color {};
+    LayoutFont font {};
+    LayoutColor fontColor {};
+    LayoutColor color {};
     std::string_view initialFocus {};
 };
 

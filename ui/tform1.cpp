@@ -23,7 +23,7 @@ void applyControlState(Control& control, const ControlLayout& layout) {
     }
 }
 
-// The layout names the event each control sends; this ties it to the handler.
+// Each kind of control sends one event: a change, a click, a mouse-down or a double click.
 void bindHandler(Control& control, std::function<void()> handler) {
     if (auto* edit = dynamic_cast<EditBox*>(&control))
         edit->onChange = std::move(handler);

@@ -149,7 +149,11 @@ private slots:
     void aDisabledItemsShortcutDoesNothing() {
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         m_shown->form.Copy1.setEnabled(false);
-        QTest::keyClick(m_shown->widget("SetClrBtn"), Qt::Key_C, Qt::ControlModifier);
+        // Not even the focused edit box copies its selection.
+        auto* rval = m_shown->widget<QLineEdit>("Rval");
+        rval->setFocus();
+        rval->selectAll();
+        QTest::keyClick(rval, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
     }
 

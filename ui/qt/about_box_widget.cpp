@@ -108,7 +108,7 @@ Qt::Alignment alignmentOf(const AboutControlLayout& layout) {
 
 QWidget* makeLabel(Label& model, const AboutControlLayout& layout, QWidget* parent) {
     auto* label
-        = new LabelWidget(model, layout.fontColor.source == ColorSpec::Source::Fixed, parent);
+        = new LabelWidget(model, layout.fontColor.source == LayoutColor::Source::Fixed, parent);
     label->setFont(layoutFont(layout.font, label->font()));
     label->setWordWrap(layout.wordWrap);
     label->setAlignment(alignmentOf(layout));

@@ -28,8 +28,11 @@ QWidget* createWidget(const ControlLayout& layout, Control& model, QWidget& pare
         return new ShapeWidget(as<Shape>(model), &parent);
     case ControlKind::Label: {
         auto* label = new LabelWidget(
-            as<Label>(model), layout.fontColor.source == ColorSpec::Source::Fixed, &parent);
+            as<Label>(model), layout.fontColor.source == LayoutColor::Source::Fixed, &parent);
         label->setWordWrap(layout.wordWrap);
+        // An opaque label paints its parent's colour behind its text; a transparent one lets
+        // what lies under it show, as the samples over the background area do.
+        label->setAutoFillBackground(!layout.transparent);
         return label;
     }
     case ControlKind::EditBox:

@@ -39,13 +39,13 @@ QString substituteFace(std::string_view face) {
     return QString::fromUtf8(face.data(), static_cast<qsizetype>(face.size()));
 }
 
-QFont layoutFont(const FontSpec& spec, const QFont& inherited) {
-    if (spec.face.empty())
+QFont layoutFont(const LayoutFont& named, const QFont& inherited) {
+    if (named.face.empty())
         return inherited;
-    QFont font(substituteFace(spec.face));
-    font.setPixelSize(spec.pixelHeight);
-    const FaceSubstitution* substitution = findSubstitution(spec.face);
-    font.setBold(spec.bold || (substitution && substitution->alwaysBold));
+    QFont font(substituteFace(named.face));
+    font.setPixelSize(named.pixelHeight);
+    const FaceSubstitution* substitution = findSubstitution(named.face);
+    font.setBold(named.bold || (substitution && substitution->alwaysBold));
     return font;
 }
 

@@ -15,6 +15,6 @@ QString substituteFace(std::string_view face);
 
 // The font for a layout font, at the layout's pixel height; an empty face gives the inherited
 // font unchanged.
-QFont layoutFont(const FontSpec& spec, const QFont& inherited);
+QFont layoutFont(const LayoutFont& named, const QFont& inherited);
 
 } // namespace huemill

@@ -4,15 +4,15 @@
 
 namespace huemill {
 
-QColor layoutColor(const ColorSpec& spec, const QPalette& palette) {
-    switch (spec.source) {
-    case ColorSpec::Source::AppWorkspace:
+QColor layoutColor(const LayoutColor& color, const QPalette& palette) {
+    switch (color.source) {
+    case LayoutColor::Source::AppWorkspace:
         return palette.color(QPalette::Dark);
-    case ColorSpec::Source::WindowText:
+    case LayoutColor::Source::WindowText:
         return palette.color(QPalette::WindowText);
-    case ColorSpec::Source::Fixed:
-        return toQColor(spec.value);
-    case ColorSpec::Source::Default:
+    case LayoutColor::Source::Fixed:
+        return toQColor(color.value);
+    case LayoutColor::Source::Default:
         break;
     }
     return {};

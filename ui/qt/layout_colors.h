@@ -12,6 +12,6 @@ namespace huemill {
 // The colour a layout colour stands for, or an invalid QColor for "as the widget draws it".
 // The application-workspace colour is the palette's Dark role, which Qt's own MDI area uses
 // for its workspace.
-QColor layoutColor(const ColorSpec& spec, const QPalette& palette);
+QColor layoutColor(const LayoutColor& color, const QPalette& palette);
 
 } // namespace huemill

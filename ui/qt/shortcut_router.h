@@ -1,7 +1,8 @@
 // Menu shortcuts before the focused control: every key pressed in the main window, whatever
 // widget has the focus, is offered first to Window::userShortcut as text such as "Ctrl+C" or
-// "F1"; when an enabled item takes it, no widget sees the key (so an edit box does not copy or
-// cut on its own). Keys in menus and dialogs, which are other windows, are left alone.
+// "F1"; when it is a menu item's shortcut, no widget sees the key (so an edit box does not copy
+// or cut on its own, not even when the item is disabled). Keys in menus and dialogs, which are
+// other windows, are left alone.
 #pragma once
 
 #include "ui/toolkit/window.h"

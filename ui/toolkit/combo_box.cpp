@@ -11,7 +11,7 @@ const Text& ComboBox::item(int index) const {
 }
 
 void ComboBox::addItem(Text item) {
-    if (count() >= kMaxItems)
+    if (full())
         throw ProgramError("Unable to insert a line");
     m_items.push_back(limitText(std::move(item)));
     notifyItems({ ItemsChange::Kind::Inserted, count() - 1 });

@@ -26,6 +26,7 @@ public:
     std::function<void(ItemsChange)> onItemsChange;
 
     int count() const { return static_cast<int>(m_items.size()); }
+    bool full() const { return count() >= kMaxItems; }
     // The empty text for an index that has no item.
     const Text& item(int index) const;
     const std::vector<Text>& items() const { return m_items; }

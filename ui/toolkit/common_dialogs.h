@@ -16,7 +16,6 @@ public:
 
     Color color() const { return m_color; }
     void setColor(Color color) { m_color = color; }
-    const CustomColors& customColors() const { return m_customColors; }
 
     // Opens the chooser, fully, preset to color(); on acceptance color() is the chosen colour.
     bool execute();
@@ -33,7 +32,6 @@ public:
         Text filterDescription, Text filterPattern);
 
     const std::string& fileName() const { return m_request.presetFileName; }
-    const FileDialogRequest& request() const { return m_request; }
 
     // Opens the dialog preset with the name last chosen; on acceptance fileName() is the full
     // path of the chosen file.

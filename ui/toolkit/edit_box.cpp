@@ -28,6 +28,7 @@ void EditBox::userEdit(Text newText) {
 
 void EditBox::textChanged() {
     placeCaretAtEnd();
+    notifyView();
     if (onChange)
         app().runUnit(onChange);
 }

@@ -39,7 +39,8 @@ void Window::setFocus(Control& control) {
 
 bool Window::userShortcut(const Text& shortcut) {
     for (MenuItem* item : m_menuItems) {
-        if (item->shortcut() == shortcut && item->enabled()) {
+        if (item->shortcut() == shortcut) {
+            // A disabled item's shortcut does nothing, and the focused control does not get it.
             item->userClick();
             return true;
         }

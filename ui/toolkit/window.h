@@ -34,9 +34,8 @@ public:
     void userFocus(Control* control) { m_focused = control; }
 
     void addMenuItem(MenuItem& item) { m_menuItems.push_back(&item); }
-    const std::vector<MenuItem*>& menuItems() const { return m_menuItems; }
-    // User action: a key pressed anywhere in the window. Runs the click of the enabled item
-    // with that shortcut and tells whether one did.
+    // User action: a key pressed anywhere in the window. Runs the click of the item with that
+    // shortcut, if the item is enabled, and tells whether the key is a menu shortcut at all.
     bool userShortcut(const Text& shortcut);
 
     bool closed() const { return m_closed; }
