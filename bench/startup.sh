@@ -2,20 +2,14 @@
 # Start-up of Huemill against a bare Qt Widgets window, in turn, in one Xvfb session: time from
 # process start to the first window mapped and painted, and resident memory then. Prints the
 # medians of RUNS runs each (default 15) and their ratios.
-# Usage: bench/startup.sh BUILD_DIR
+# Usage: bench/under_xvfb.sh bench/startup.sh BUILD_DIR
 set -euo pipefail
 build=${1:?usage: startup.sh BUILD_DIR}
 runs=${RUNS:-15}
 
+[[ -n ${DISPLAY:-} ]] || { echo "startup.sh needs an X server: run it with bench/under_xvfb.sh" >&2; exit 2; }
 runtime=$(mktemp -d)
-chmod 700 "$runtime"
-export XDG_RUNTIME_DIR=$runtime
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -nolisten tcp -screen 0 1024x768x24 > /dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2> /dev/null; rm -rf "$runtime"' EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo > /dev/null 2>&1 && break; sleep 0.1; done
+trap 'rm -rf "$runtime"' EXIT
 
 probe=$build/bench/startup_probe
 : > "$runtime/huemill" && : > "$runtime/bare"

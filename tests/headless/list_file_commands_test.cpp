@@ -1,7 +1,6 @@
 // The File menu's list commands on the main window: saving the list through the save dialog,
 // loading a pair through the open dialog, the dialogs' settings, and what a failed load leaves.
-#include "temporary_folder.h"
-#include "tests/support/form_fixture.h"
+#include "tests/support/list_form_fixture.h"
 
 #include <gmock/gmock.h>
 #include <optional>
@@ -12,30 +11,10 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-// Everything a list command could touch, to compare before and after.
-struct ListState {
-    std::vector<Text> items;
-    int itemIndex;
-    Text name;
-    std::vector<Text> names;
-    std::vector<Text> colours;
-    Text shown;
-    bool operator==(const ListState&) const = default;
-};
+using testing::ListState;
 
-void PrintTo(const ListState& s, std::ostream* out) {
-    *out << ::testing::PrintToString(s.items) << " selected " << s.itemIndex << " name \"" << s.name
-         << "\" names " << ::testing::PrintToString(s.names) << " colours "
-         << ::testing::PrintToString(s.colours) << " shown " << s.shown;
-}
-
-class ListFileCommandsTest : public testing::FormTest {
+class ListFileCommandsTest : public testing::ListFormTest {
 protected:
-    void add(const Text& name, const Text& colour) {
-        form.Edit1.setText(colour);
-        form.ComboBox1.userType(name);
-        form.AddToLstBtn.userClick();
-    }
     // Sky and Brick, with a name typed and the colour shown that neither entry has.
     void addExample() {
         form.EnableLists1.userClick();
@@ -44,30 +23,15 @@ protected:
         form.ComboBox1.userType("typed");
         form.Edit1.setText("#010203");
     }
-    void save(const std::string& path) {
-        platform.fileReplies.push_back(path);
-        form.Save1.userClick();
-    }
-    void open(const std::string& path) {
-        platform.fileReplies.push_back(path);
-        form.Open1.userClick();
-    }
-    ListState list() const {
-        return { form.ComboBox1.items(), form.ComboBox1.itemIndex(), form.ComboBox1.text(),
-            form.StringGrid1.column(0), form.StringGrid1.column(1), form.Edit1.text() };
-    }
     bool listsEnabled() const {
         return form.EnableLists1.text() == "Disable &Lists" && form.Save1.enabled()
             && form.Label1.visible() && form.ComboBox1.visible() && form.AddToLstBtn.enabled()
             && form.DelFrLstBtn.enabled() && form.ViewLstBtn.enabled();
     }
-    std::string path(const std::string& name) const { return folder.path(name); }
     std::string bytes(const std::string& name) const { return testing::readBytes(path(name)); }
     void write(const std::string& name, const std::string& content) const {
         testing::writeBytes(path(name), content);
     }
-
-    testing::TemporaryFolder folder;
 };
 
 TEST_F(ListFileCommandsTest, SavesTheExampleByteForByteAndChangesNothing) {
