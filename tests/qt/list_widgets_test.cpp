@@ -3,7 +3,6 @@
 #include "window_fixture.h"
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTableView>
 
@@ -92,15 +91,14 @@ private slots:
         QVERIFY(grid->selectionModel()->isRowSelected(0));
     }
 
-    void theLargestListsLoadAndScrollAtOnce() {
+    // How fast this goes is measured in bench/, not here.
+    void theLargestListsLoadAndScroll() {
         std::vector<Text> names;
         for (int i = 0; i < ComboBox::kMaxItems; ++i)
             names.push_back("Colour " + std::to_string(i));
         auto* grid = m_shown->widget<QTableView>("StringGrid1");
         auto* combo = m_shown->widget<QComboBox>("ComboBox1");
         StringGrid& model = m_shown->form.StringGrid1;
-        QElapsedTimer clock;
-        clock.start();
         m_shown->form.ComboBox1.setItems(names);
         model.setRowCount(ComboBox::kMaxItems + 1);
         for (int row = 0; row < ComboBox::kMaxItems; ++row) {
@@ -114,11 +112,9 @@ private slots:
         combo->showPopup();
         QApplication::processEvents();
         combo->hidePopup();
-        const qint64 elapsed = clock.elapsed();
         QCOMPARE(combo->count(), ComboBox::kMaxItems);
         QCOMPARE(model.row(), ComboBox::kMaxItems);
         QVERIFY(grid->rowAt(grid->viewport()->height() - 1) >= ComboBox::kMaxItems - 1);
-        QVERIFY2(elapsed < 1500, qPrintable(QStringLiteral("took %1 ms").arg(elapsed)));
     }
 
 private:
