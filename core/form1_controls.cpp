@@ -1,6 +1,6 @@
 #include "form1_controls.h"
 
-#include <algorithm>
+#include "ui/toolkit/control_binding.h"
 
 namespace huemill {
 
@@ -18,9 +18,7 @@ Form1Controls::Form1Controls(Application& application)
 }
 
 Control* Form1Controls::find(std::string_view name) const {
-    const auto found = std::find_if(
-        controls.begin(), controls.end(), [&](const Control* c) { return c->name() == name; });
-    return found == controls.end() ? nullptr : *found;
+    return findControl(controls, name);
 }
 
 } // namespace huemill

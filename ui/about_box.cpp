@@ -1,21 +1,9 @@
 #include "about_box.h"
 
 #include "about_box_layout.h"
-
-#include <algorithm>
+#include "ui/toolkit/control_binding.h"
 
 namespace huemill {
-namespace {
-
-void bindClick(Control& control, std::function<void()> handler) {
-    if (auto* button = dynamic_cast<Button*>(&control))
-        button->onClick = std::move(handler);
-    else if (auto* label = dynamic_cast<Label*>(&control))
-        label->onClick = std::move(handler);
-}
-
-} // namespace
-
 TAboutBox::TAboutBox(Application& application)
     : DialogWindow(application, "AboutBox")
     , m_controls { &Panel1, &ProgramIcon, &ProductName, &Version, &Copyright, &Comments, &Label1,
@@ -33,14 +21,13 @@ TAboutBox::TAboutBox(Application& application)
     setFocus(*find(dialog.initialFocus));
     for (const AboutControlLayout& layout : aboutBoxControls()) {
         if (layout.handler)
-            bindClick(*find(layout.name), [this, handler = layout.handler] { (this->*handler)(); });
+            bindHandler(
+                *find(layout.name), [this, handler = layout.handler] { (this->*handler)(); });
     }
 }
 
 Control* TAboutBox::find(std::string_view name) const {
-    const auto found = std::find_if(m_controls.begin(), m_controls.end(),
-        [&](const Control* control) { return control->name() == name; });
-    return found == m_controls.end() ? nullptr : *found;
+    return findControl(m_controls, name);
 }
 
 void TAboutBox::OKButtonClick() {

@@ -1,6 +1,7 @@
 #include "tform1.h"
 
 #include "ui/form1_layout.h"
+#include "ui/toolkit/control_binding.h"
 
 namespace huemill {
 namespace {
@@ -21,26 +22,6 @@ void applyControlState(Control& control, const ControlLayout& layout) {
     } else if (auto* radio = dynamic_cast<RadioButton*>(&control)) {
         radio->setChecked(layout.checked);
     }
-}
-
-// Each kind of control sends one event: a change, a click, a mouse-down or a double click.
-void bindHandler(Control& control, std::function<void()> handler) {
-    if (auto* edit = dynamic_cast<EditBox*>(&control))
-        edit->onChange = std::move(handler);
-    else if (auto* bar = dynamic_cast<ScrollBar*>(&control))
-        bar->onChange = std::move(handler);
-    else if (auto* button = dynamic_cast<Button*>(&control))
-        button->onClick = std::move(handler);
-    else if (auto* label = dynamic_cast<Label*>(&control))
-        label->onClick = std::move(handler);
-    else if (auto* shape = dynamic_cast<Shape*>(&control))
-        shape->onMouseDown = std::move(handler);
-    else if (auto* radio = dynamic_cast<RadioButton*>(&control))
-        radio->onClick = std::move(handler);
-    else if (auto* combo = dynamic_cast<ComboBox*>(&control))
-        combo->onClick = std::move(handler);
-    else if (auto* grid = dynamic_cast<StringGrid*>(&control))
-        grid->onDblClick = std::move(handler);
 }
 
 } // namespace
