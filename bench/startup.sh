@@ -2,12 +2,12 @@
 # Start-up of Huemill against a bare Qt Widgets window, in turn, in one Xvfb session: time from
 # process start to the first window mapped and painted, and resident memory then. Prints the
 # medians of RUNS runs each (default 15) and their ratios.
-# Usage: bench/under_xvfb.sh bench/startup.sh BUILD_DIR
+# Usage: scripts/with-xvfb bench/startup.sh BUILD_DIR
 set -euo pipefail
 build=${1:?usage: startup.sh BUILD_DIR}
 runs=${RUNS:-15}
 
-[[ -n ${DISPLAY:-} ]] || { echo "startup.sh needs an X server: run it with bench/under_xvfb.sh" >&2; exit 2; }
+[[ -n ${DISPLAY:-} ]] || { echo "startup.sh needs an X server: run it with scripts/with-xvfb" >&2; exit 2; }
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
 

@@ -3,25 +3,21 @@
 # copy the colour with Ctrl+C and read the clipboard from another process, enable the lists,
 # name and add two colours, save them through the real save dialog, load them back through the
 # real open dialog, and quit with Ctrl+X.
-# Usage: user_session.sh PATH_TO_HUEMILL [FOLDER]   (the list files are kept in FOLDER if given)
+# Usage: scripts/with-xvfb user_session.sh PATH_TO_HUEMILL [FOLDER]   (the list files are kept in
+# FOLDER if given)
 set -euo pipefail
 program=${1:?usage: user_session.sh PATH_TO_HUEMILL}
 
+[[ -n ${DISPLAY:-} ]] || { echo "user_session.sh needs an X server: run it with scripts/with-xvfb" >&2; exit 2; }
 work=$(mktemp -d)
 chmod 700 "$work"
-export XDG_RUNTIME_DIR=$work HOME=$work
-display=:$((200 + RANDOM % 300))
-Xvfb "$display" -nolisten tcp -screen 0 1024x768x24 > /dev/null 2>&1 &
-xvfb=$!
+export HOME=$work
 pid=
 cleanup() {
     [[ -n $pid ]] && kill "$pid" 2> /dev/null
-    kill "$xvfb" 2> /dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
-export DISPLAY=$display
-for _ in $(seq 100); do xdpyinfo > /dev/null 2>&1 && break; sleep 0.05; done
 
 fail() {
     echo "FAIL: $*" >&2

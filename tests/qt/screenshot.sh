@@ -2,31 +2,24 @@
 # Starts the built program under its own X server, takes a screenshot and checks what a person
 # would see at start: the background sample and the swatch are white, the panel is not, and the
 # colour list's table (which lies beyond the window's right edge) is nowhere on the screen.
-# Usage: screenshot.sh PROGRAM [PNG]   (the PNG is kept for a look; a temporary one otherwise)
+# Usage: scripts/with-xvfb --screen 800x600x24 screenshot.sh PROGRAM [PNG]   (the PNG is kept for a
+# look; a temporary one otherwise)
 set -euo pipefail
+[[ -n ${DISPLAY:-} ]] || { echo "screenshot.sh needs an X server: run it with scripts/with-xvfb" >&2; exit 2; }
 
 program=$1
 work=$(mktemp -d)
 chmod 700 "$work"
 shot=${2:-$work/huemill.png}
-export XDG_RUNTIME_DIR=$work
-pids=()
+pid=
 cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
+    [[ -n $pid ]] && kill "$pid" 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display and writes its number to the descriptor given.
-exec {displayfd}<> <(:)
-Xvfb -displayfd "$displayfd" -nolisten tcp -screen 0 800x600x24 2>"$work/xvfb.log" &
-pids+=($!)
-read -r -t 10 -u "$displayfd" number
-export DISPLAY=:$number
-
 "$program" 2>"$work/program.log" &
-pids+=($!)
+pid=$!
 
 title="Huemill - Final Beta"
 for _ in $(seq 100); do
