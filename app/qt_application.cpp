@@ -58,10 +58,9 @@ void chooseQtPlatform() {
     // The program draws nothing with OpenGL; not loading it saves start-up time and memory.
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
         qputenv("QT_XCB_GL_INTEGRATION", "none");
-    // Qt would open a native Wayland window, which can neither place itself nor stay on top.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")
-        && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        && !qEnvironmentVariableIsEmpty("DISPLAY"))
+    // In a Wayland session Qt would open a native Wayland window, which can neither place itself
+    // nor stay on top; an X display, XWayland there, can do both.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
