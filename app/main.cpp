@@ -1,6 +1,7 @@
 // Start-up: the application with its title and help file, the main window created from its
 // layout (its creation handler runs once its controls exist), shown, and the event loop until
 // the window closes. Nothing is read or saved: no settings, no command-line options.
+#include "app/qt_application.h"
 #include "ui/qt/about_box_widget.h"
 #include "ui/qt/help_viewer.h"
 #include "ui/qt/main_window.h"
@@ -13,10 +14,7 @@
 #include <QIcon>
 
 int main(int argc, char* argv[]) {
-    // The program draws nothing with OpenGL; not loading it saves start-up time and memory.
-    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
-        qputenv("QT_XCB_GL_INTEGRATION", "none");
-    QApplication application(argc, argv);
+    const auto application = huemill::createApplication(argc, argv);
 
     huemill::QtPlatform platform;
     huemill::Application app(platform);
@@ -35,5 +33,5 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(icon);
     window.setWindowIcon(icon);
     window.show();
-    return application.exec();
+    return application->exec();
 }

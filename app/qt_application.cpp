@@ -1,0 +1,84 @@
+#include "app/qt_application.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace huemill {
+namespace {
+
+// One message Qt sent while the application was being constructed, kept with the parts of
+// its context that the handler that finally receives it may read.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray file;
+    int line;
+    QByteArray function;
+    QByteArray category;
+    QString text;
+};
+
+// Qt sends its messages through one process-wide handler, so what that handler needs lives
+// here, and only while the application is being constructed.
+std::vector<HeldMessage> heldMessages;
+std::string failureLine;
+
+void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        // Qt's only fatal message there is the platform plugin failing to start: the
+        // messages before it explain nothing the one line does not.
+        std::fputs(failureLine.c_str(), stderr);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    heldMessages.push_back(
+        { type, context.file, context.line, context.function, context.category, text });
+}
+
+std::string describeFailure() {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const QByteArray x11 = qgetenv("DISPLAY");
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    std::string reason;
+    if (!platform.isEmpty() && platform != "xcb")
+        reason = "the Qt platform \"" + platform.toStdString() + "\" could not be started";
+    else if (!x11.isEmpty())
+        reason = "the X display \"" + x11.toStdString() + "\" cannot be reached";
+    else if (!wayland.isEmpty())
+        reason = "the Wayland display \"" + wayland.toStdString() + "\" cannot be reached";
+    else
+        reason = "DISPLAY is not set";
+    return "huemill: cannot open a window: " + reason + "\n";
+}
+
+void chooseQtPlatform() {
+    // The program draws nothing with OpenGL; not loading it saves start-up time and memory.
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+    // In a Wayland session Qt would open a native Wayland window, which can neither place itself
+    // nor stay on top; an X display, XWayland there, can do both.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+} // namespace
+
+std::unique_ptr<QApplication> createApplication(int& argc, char** argv) {
+    chooseQtPlatform();
+    failureLine = describeFailure();
+    const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    for (const HeldMessage& message : heldMessages) {
+        const QMessageLogContext context(message.file.constData(), message.line,
+            message.function.constData(), message.category.constData());
+        qt_message_output(message.type, context, message.text);
+    }
+    heldMessages.clear();
+    return application;
+}
+
+} // namespace huemill

@@ -1,0 +1,16 @@
+// Creates the program's QApplication on the window system it is meant to run on: the X display
+// whenever there is one, also inside a Wayland session (through XWayland), where the window can
+// place itself and stay on top. When no display can be opened, the program ends with one line on
+// standard error and exit status 1 instead of Qt's abort. It reads no setting of its own; the
+// only variables it sets are Qt's, and only those the user left unset.
+#pragma once
+
+#include <QApplication>
+#include <memory>
+
+namespace huemill {
+
+// Does not return when no display can be opened.
+std::unique_ptr<QApplication> createApplication(int& argc, char** argv);
+
+} // namespace huemill

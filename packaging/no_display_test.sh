@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Starts the program where no window can be opened and checks that it says so in one line on
+# standard error and ends with status 1, without an abort.
+# Usage: no_display_test.sh HUEMILL
+set -euo pipefail
+huemill=${1:?usage: no_display_test.sh HUEMILL}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# An X display number that no server holds.
+number=90
+while [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]]; do number=$((number + 1)); done
+
+failed=0
+# Each case: a name, the expected line, then the environment it starts in.
+check() {
+    local name=$1 expected=$2
+    shift 2
+    local status=0
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work" "$@" \
+        "$huemill" > "$work/out" 2> "$work/err" || status=$?
+    if [[ $status != 1 || -s $work/out || $(cat "$work/err") != "$expected" ]]; then
+        echo "FAIL ($name): status $status, standard output '$(cat "$work/out")', standard error:" >&2
+        cat "$work/err" >&2
+        failed=1
+    fi
+}
+check "no display set" "huemill: cannot open a window: DISPLAY is not set"
+check "X display not answering" \
+    "huemill: cannot open a window: the X display \":$number\" cannot be reached" DISPLAY=:$number
+check "Wayland display not answering" \
+    "huemill: cannot open a window: the Wayland display \"wayland-none\" cannot be reached" \
+    WAYLAND_DISPLAY=wayland-none
+check "unknown Qt platform" \
+    "huemill: cannot open a window: the Qt platform \"none\" could not be started" \
+    QT_QPA_PLATFORM=none
+exit "$failed"
