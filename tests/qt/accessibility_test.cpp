@@ -1,16 +1,22 @@
 // What a screen reader and a keyboard user get from the main window, the about box and the help
-// viewer: a name for every widget the accessibility tree reaches, labelled fields read by their
-// labels, and Tab and the arrow keys moving through the controls in the window's tab order.
+// viewer: a name for every widget the accessibility tree reaches, the role of each control's
+// kind, labelled fields read by their labels, menu items read without their shortcuts, Tab
+// moving through the controls in the window's tab order and the arrow keys through the radio
+// buttons.
 #include "ui/qt/about_box_widget.h"
 #include "ui/qt/help_viewer.h"
 #include "ui/qt/qt_text.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QSet>
+#include <map>
 
 using namespace huemill;
 using huemill::testing::ShownWindow;
@@ -138,13 +144,14 @@ private slots:
     void tabFollowsTheTabOrder_data() {
         QTest::addColumn<bool>("listsAndFactorOn");
         QTest::addColumn<QStringList>("order");
+        // Of the radio buttons, as of any radio group, only the checked one is a tab stop.
         QTest::newRow("at start") << false
                                   << QStringList { "SetClrBtn", "Rval", "Gval", "Bval", "Button1",
-                                         "RadioButton1", "RadioButton2", "RadioButton3" };
+                                         "RadioButton1" };
         QTest::newRow("lists and factor on")
             << true
             << QStringList { "SetClrBtn", "Rval", "Gval", "Bval", "ComboBox1", "Edit3", "Button1",
-                   "AddToLstBtn", "RadioButton1", "RadioButton2", "RadioButton3" };
+                   "AddToLstBtn", "RadioButton1" };
     }
     void tabFollowsTheTabOrder() {
         QFETCH(bool, listsAndFactorOn);
@@ -161,19 +168,124 @@ private slots:
         QCOMPARE(tabThrough(Qt::ShiftModifier), backwards);
     }
 
-    // The arrow keys move between the radio buttons; Space checks the one with the focus.
-    void arrowKeysMoveBetweenTheRadioButtons() {
-        auto* first = m_shown->widget<QRadioButton>("RadioButton1");
-        first->setFocus();
-        QTest::keyClick(first, Qt::Key_Down);
-        QCOMPARE(focusedControl(), QStringLiteral("RadioButton2"));
+    // Every control is told with the role of its kind.
+    void controlsHaveTheRolesOfTheirKinds_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("role");
+        const std::pair<const char*, QAccessible::Role> rows[] = {
+            { "RadioButton1", QAccessible::RadioButton },
+            { "RadioButton2", QAccessible::RadioButton },
+            { "RadioButton3", QAccessible::RadioButton },
+            { "SetClrBtn", QAccessible::Button },
+            { "Button1", QAccessible::Button },
+            { "Rval", QAccessible::EditableText },
+            { "Edit1", QAccessible::EditableText },
+            { "Edit3", QAccessible::EditableText },
+            { "ComboBox1", QAccessible::ComboBox },
+            { "RScrollBar1", QAccessible::ScrollBar },
+            { "ScrollBar1", QAccessible::ScrollBar },
+            { "GroupBox1", QAccessible::Grouping },
+            { "Label6", QAccessible::StaticText },
+            { "StringGrid1", QAccessible::Table },
+            { "MainMenu1", QAccessible::MenuBar },
+        };
+        for (const auto& [name, role] : rows)
+            QTest::newRow(name) << QString::fromLatin1(name) << int(role);
+    }
+    void controlsHaveTheRolesOfTheirKinds() {
+        QFETCH(QString, name);
+        QFETCH(int, role);
+        QWidget* widget = m_shown->widget(name.toLatin1().constData());
+        QVERIFY(widget);
+        QCOMPARE(int(QAccessible::queryAccessibleInterface(widget)->role()), role);
+    }
+
+    // A menu item is read by its caption; its shortcut is told as its key binding.
+    void menuItemsAreReadWithoutTheirShortcuts_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("keyBinding");
+        QTest::newRow("Exit1") << "Exit1"
+                               << "Exit"
+                               << "Ctrl+X";
+        QTest::newRow("Copy1") << "Copy1"
+                               << "Copy to Clipboard"
+                               << "Ctrl+C";
+        QTest::newRow("Contents1") << "Contents1"
+                                   << "Contents"
+                                   << "F1";
+        QTest::newRow("Open1") << "Open1"
+                               << "Load List"
+                               << "";
+    }
+    void menuItemsAreReadWithoutTheirShortcuts() {
+        QFETCH(QString, item);
+        QFETCH(QString, name);
+        QFETCH(QString, keyBinding);
+        auto* action = m_shown->window.findChild<QAction*>(item);
+        QVERIFY(action);
+        auto* menu = qobject_cast<QMenu*>(action->associatedObjects().value(0));
+        QVERIFY(menu);
+        // The item as a screen reader reaches it, through its menu.
+        QAccessibleInterface* menuNode = QAccessible::queryAccessibleInterface(menu);
+        QAccessibleInterface* node = nullptr;
+        for (int i = 0; i < menuNode->childCount(); ++i) {
+            if (menuNode->child(i)->object() == action)
+                node = menuNode->child(i);
+        }
+        QVERIFY(node);
+        QCOMPARE(node->role(), QAccessible::MenuItem);
+        QCOMPARE(node->text(QAccessible::Name), name);
+        QCOMPARE(node->text(QAccessible::Accelerator), keyBinding);
+        QAccessibleActionInterface* actions = node->actionInterface();
+        QVERIFY(actions);
+        QCOMPARE(actions->actionNames(), QStringList { QAccessibleActionInterface::pressAction() });
+        QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+            keyBinding.isEmpty() ? QStringList() : QStringList { keyBinding });
+        QCOMPARE(node->parent()->object(), menu);
+    }
+
+    // The arrow keys move the check among the radio buttons, as in any radio group; each move
+    // is one click of the button moved to, and the model decides the marks.
+    void arrowKeysMoveTheCheckAmongTheRadioButtons() {
+        std::map<std::string, int> clicks;
+        for (RadioButton* button : { &m_shown->form.RadioButton1, &m_shown->form.RadioButton2,
+                 &m_shown->form.RadioButton3 }) {
+            button->onClick = [&clicks, button, handler = button->onClick] {
+                ++clicks[button->name()];
+                handler();
+            };
+        }
+        const auto checkedButtons = [this] {
+            QStringList checked;
+            for (const char* name : { "RadioButton1", "RadioButton2", "RadioButton3" }) {
+                if (m_shown->widget<QRadioButton>(name)->isChecked())
+                    checked << QString::fromLatin1(name);
+            }
+            return checked;
+        };
+        m_shown->widget("RadioButton1")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-        QCOMPARE(focusedControl(), QStringLiteral("RadioButton3"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        QCOMPARE(m_shown->form.state.activeTarget, 3);
-        QVERIFY(!first->isChecked());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
         QCOMPARE(focusedControl(), QStringLiteral("RadioButton2"));
+        QCOMPARE(m_shown->form.state.activeTarget, 2);
+        QCOMPARE(checkedButtons(), QStringList { "RadioButton2" });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(m_shown->form.state.activeTarget, 3);
+        QCOMPARE(checkedButtons(), QStringList { "RadioButton3" });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(focusedControl(), QStringLiteral("RadioButton1"));
+        QCOMPARE(m_shown->form.state.activeTarget, 1);
+        QCOMPARE(checkedButtons(), QStringList { "RadioButton1" });
+        // Space on the checked button changes nothing.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(checkedButtons(), QStringList { "RadioButton1" });
+        QCOMPARE(clicks,
+            (std::map<std::string, int> {
+                { "RadioButton1", 1 }, { "RadioButton2", 2 }, { "RadioButton3", 1 } }));
+        // The model's marks, set from code, are shown whatever Qt's grouping would do.
+        m_shown->form.RadioButton2.setChecked(true);
+        QCOMPARE(checkedButtons(), QStringList { "RadioButton2" });
     }
 };
 

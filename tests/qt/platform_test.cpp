@@ -1,6 +1,7 @@
 // The platform services on Qt, driven through their dialogs: the warning box, the colour
 // chooser with the custom colours the program keeps (and none from Qt's settings file), and the
 // save dialog's default extension, full path and replacing without asking.
+#include "ui/qt/message_box.h"
 #include "window_fixture.h"
 
 #include <QColorDialog>
@@ -46,7 +47,7 @@ private slots:
         QStringList buttons;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         ModalWatcher watcher([&](QWidget& modal) {
-            auto& box = static_cast<QMessageBox&>(modal);
+            auto& box = dynamic_cast<MessageBox&>(modal);
             caption = box.windowTitle();
             icon = box.icon();
             for (QAbstractButton* button : box.buttons())

@@ -15,11 +15,12 @@ public:
     AboutBoxWidget(TAboutBox& model, QWidget* parent);
     ~AboutBoxWidget() override;
 
-    // Places the dialog in the middle of the screen it is on.
-    void centreOnScreen();
-
     // Esc and the window manager's close come here; only OK closes the dialog.
     void reject() override { }
+
+protected:
+    // Before the window is mapped: the frame's hints, and the frame centred on the screen.
+    void showEvent(QShowEvent* event) override;
 
 private:
     TAboutBox& m_model;
