@@ -110,6 +110,15 @@ allowed=$(property "$about" _NET_WM_ALLOWED_ACTIONS)
 echo "   $wm allows the about dialog: $allowed"
 [[ $allowed != *MAXIMIZE* ]] && echo "ok: no maximise" || { echo "FAILED: $wm allows maximising"; failures=$((failures + 1)); }
 check_centred "about dialog's frame centred on the screen" "$about"
+# Minimised anyway (openbox offers it whatever the hints say), the dialog comes straight back,
+# and the main window with it.
+xdotool windowminimize "$about"
+sleep 1
+check "about dialog back after minimising" IsViewable \
+    "$(xwininfo -id "$about" | awk '/Map State/ {print $3}')"
+check "main window back after minimising the dialog" IsViewable \
+    "$(xwininfo -id "$main" | awk '/Map State/ {print $3}')"
+xdotool windowactivate --sync "$about" 2> /dev/null || true
 keys Return
 
 # Options > Enable Lists shows the name box; Factor enables its field.

@@ -9,10 +9,12 @@
 #include "ui/about_box_layout.h"
 #include "window_frame.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTimer>
 #include <stdexcept>
 
 // The program's picture and the OK button's check mark, compiled in: static const char*
@@ -204,6 +206,16 @@ void AboutBoxWidget::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     setFixedDialogFrame(*this);
     centreFrameOnScreen(*this);
+}
+
+void AboutBoxWidget::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+        QTimer::singleShot(0, this, [this] {
+            showNormal();
+            activateWindow();
+        });
+    }
 }
 
 void runDialogModal(DialogWindow& dialog, QWidget* parent) {

@@ -21,6 +21,9 @@ public:
 protected:
     // Before the window is mapped: the frame's hints, and the frame centred on the screen.
     void showEvent(QShowEvent* event) override;
+    // A window manager that minimises the dialog anyway (openbox keeps its minimise button
+    // whatever the hints ask) hides the main window with it: the dialog comes straight back.
+    void changeEvent(QEvent* event) override;
 
 private:
     TAboutBox& m_model;
