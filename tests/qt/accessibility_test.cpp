@@ -3,6 +3,7 @@
 // kind, labelled fields read by their labels, menu items read without their shortcuts, Tab
 // moving through the controls in the window's tab order and the arrow keys through the radio
 // buttons.
+#include "ui/form1_layout.h"
 #include "ui/qt/about_box_widget.h"
 #include "ui/qt/help_viewer.h"
 #include "ui/qt/qt_text.h"
@@ -168,36 +169,32 @@ private slots:
         QCOMPARE(tabThrough(Qt::ShiftModifier), backwards);
     }
 
-    // Every control is told with the role of its kind.
-    void controlsHaveTheRolesOfTheirKinds_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("role");
-        const std::pair<const char*, QAccessible::Role> rows[] = {
-            { "RadioButton1", QAccessible::RadioButton },
-            { "RadioButton2", QAccessible::RadioButton },
-            { "RadioButton3", QAccessible::RadioButton },
-            { "SetClrBtn", QAccessible::Button },
-            { "Button1", QAccessible::Button },
-            { "Rval", QAccessible::EditableText },
-            { "Edit1", QAccessible::EditableText },
-            { "Edit3", QAccessible::EditableText },
-            { "ComboBox1", QAccessible::ComboBox },
-            { "RScrollBar1", QAccessible::ScrollBar },
-            { "ScrollBar1", QAccessible::ScrollBar },
-            { "GroupBox1", QAccessible::Grouping },
-            { "Label6", QAccessible::StaticText },
-            { "StringGrid1", QAccessible::Table },
-            { "MainMenu1", QAccessible::MenuBar },
+    // Every control of the window is told with the role of its kind, and a name.
+    void everyControlHasTheRoleOfItsKind() {
+        const std::map<ControlKind, QAccessible::Role> roles {
+            { ControlKind::Panel, QAccessible::Pane },
+            { ControlKind::GroupBox, QAccessible::Grouping },
+            { ControlKind::Shape, QAccessible::Graphic },
+            { ControlKind::Label, QAccessible::StaticText },
+            { ControlKind::EditBox, QAccessible::EditableText },
+            { ControlKind::ComboBox, QAccessible::ComboBox },
+            { ControlKind::ScrollBar, QAccessible::ScrollBar },
+            { ControlKind::Button, QAccessible::Button },
+            { ControlKind::RadioButton, QAccessible::RadioButton },
+            { ControlKind::StringGrid, QAccessible::Table },
         };
-        for (const auto& [name, role] : rows)
-            QTest::newRow(name) << QString::fromLatin1(name) << int(role);
-    }
-    void controlsHaveTheRolesOfTheirKinds() {
-        QFETCH(QString, name);
-        QFETCH(int, role);
-        QWidget* widget = m_shown->widget(name.toLatin1().constData());
-        QVERIFY(widget);
-        QCOMPARE(int(QAccessible::queryAccessibleInterface(widget)->role()), role);
+        QStringList wrong;
+        for (const ControlLayout& layout : form1Controls()) {
+            QWidget* widget = m_shown->widget(std::string(layout.name).c_str());
+            QVERIFY2(widget, layout.name.data());
+            QAccessibleInterface* node = QAccessible::queryAccessibleInterface(widget);
+            if (node->role() != roles.at(layout.kind) || node->text(QAccessible::Name).isEmpty())
+                wrong << QStringLiteral("%1: role %2, name '%3'")
+                             .arg(widget->objectName())
+                             .arg(node->role())
+                             .arg(node->text(QAccessible::Name));
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
     }
 
     // A menu item is read by its caption; its shortcut is told as its key binding.

@@ -1,6 +1,7 @@
 #include "frame_widgets.h"
 
 #include "control_view.h"
+#include "frame_roles.h"
 #include "qt_text.h"
 
 #include <QPainter>
@@ -20,6 +21,7 @@ constexpr int kCaptionPadding = 2;
 PanelWidget::PanelWidget(Frame& model, QWidget* parent)
     : QFrame(parent)
     , m_model(model) {
+    installFrameRoles();
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
     setAutoFillBackground(true);
