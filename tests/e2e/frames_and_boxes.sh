@@ -110,6 +110,14 @@ allowed=$(property "$about" _NET_WM_ALLOWED_ACTIONS)
 echo "   $wm allows the about dialog: $allowed"
 [[ $allowed != *MAXIMIZE* ]] && echo "ok: no maximise" || { echo "FAILED: $wm allows maximising"; failures=$((failures + 1)); }
 check_centred "about dialog's frame centred on the screen" "$about"
+# OK at 111, 178, 77 by 27: the check mark's green, drawn from the picture 2 pixels in.
+read -r ax ay _ _ <<< "$(geometry "$about")"
+green=$(convert "$work/about.png" -crop "77x27+$((ax + 111))+$((ay + 178))" +repage -depth 8 txt:- |
+    awk 'NR > 1 && ($3 == "#00A000" || $3 == "#006000") {split($1, at, ","); n++;
+        if (left == "" || at[1] + 0 < left) left = at[1] + 0} END {print n + 0, left}')
+read -r green_pixels green_left <<< "$green"
+at_most "check mark on OK (green pixels, at least 20)" "$green_pixels" 20
+check "check mark's first column, 1 pixel into the picture at 2" 3 "$green_left"
 # Minimised anyway (openbox offers it whatever the hints say), the dialog comes straight back,
 # and the main window with it.
 xdotool windowminimize "$about"
@@ -129,6 +137,11 @@ client_top=$((my + mh - 338))
 xdotool mousemove $((mx + 30)) $((client_top + 248)) click 1
 sleep 0.3
 shoot fields
+# GroupBox1 at 8, 7 frames the radio buttons from 24 down: its top line, the shadow grey, runs
+# through the caption's middle, above the first button.
+group_line=$(convert "$work/fields.png" -crop "1x40+$((mx + 130))+$((client_top + 7))" +repage \
+    -depth 8 txt:- | awk 'NR > 1 && $3 == "#808080" {split($1, at, ","); print at[2] + 7; exit}')
+at_most "group box's top line (client y) above RadioButton1 at 24" 23 "${group_line:-99}"
 check "name box's field is white" FFFFFF "$(pixel fields $((mx + 150)) $((client_top + 316)))"
 check "enabled factor field is white" FFFFFF "$(pixel fields $((mx + 275)) $((client_top + 247)))"
 
