@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QThread>
 #include <QWidget>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -62,18 +63,35 @@ std::optional<QMargins> readFrameExtents(
         static_cast<int>(sides[1]), static_cast<int>(sides[3]));
 }
 
+// Whether a window manager runs that says it answers a request for frame extents.
+bool answersFrameRequests(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t request) {
+    const ReplyPointer<xcb_get_property_reply_t> reply { xcb_get_property_reply(connection,
+        xcb_get_property(
+            connection, 0, root, atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 1024),
+        nullptr) };
+    if (!reply || reply->format != 32)
+        return false;
+    const auto* supported = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    return std::find(supported, supported + count, request) != supported + count;
+}
+
 // Asks the window manager for the frame it will give the window once mapped, and waits a little
-// for the answer; a window manager that does not answer leaves the frame unknown.
+// for the answer. With no window manager, or one that does not answer, the frame is unknown.
 std::optional<QMargins> frameExtents(xcb_connection_t* connection, xcb_window_t window) {
     const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
     if (auto known = readFrameExtents(connection, window, extents))
         return known;
+    const xcb_window_t root = rootOf(connection, window);
+    const xcb_atom_t requestType = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    if (!answersFrameRequests(connection, root, requestType))
+        return std::nullopt;
     xcb_client_message_event_t request {};
     request.response_type = XCB_CLIENT_MESSAGE;
     request.format = 32;
     request.window = window;
-    request.type = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    xcb_send_event(connection, 0, rootOf(connection, window),
+    request.type = requestType;
+    xcb_send_event(connection, 0, root,
         XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
         reinterpret_cast<const char*>(&request));
     xcb_flush(connection);
