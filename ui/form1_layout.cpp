@@ -132,6 +132,7 @@ const std::array kControls = {
         .height = 24,
         .hint = "Enter or select custom color by name here.",
         .visible = false,
+        .itemHeight = 16,
         .handler = &TForm1::ComboBox1Click },
     ControlLayout { .name = "RScrollBar1",
         .kind = ControlKind::ScrollBar,

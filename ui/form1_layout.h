@@ -79,6 +79,7 @@ struct ControlLayout {
     // The string grid's columns and rows.
     int defaultColumnWidth = 0;
     int defaultRowHeight = 0;
+    int itemHeight = 0; // a combo box's rows in its drop-down list; 0: the style's
     Form1Handler handler = nullptr;
 };
 

@@ -1,16 +1,23 @@
 // What a screen reader and a keyboard user get from the main window, the about box and the help
-// viewer: a name for every widget the accessibility tree reaches, labelled fields read by their
-// labels, and Tab and the arrow keys moving through the controls in the window's tab order.
+// viewer: a name for every widget the accessibility tree reaches, the role of each control's
+// kind, labelled fields read by their labels, menu items read without their shortcuts, Tab
+// moving through the controls in the window's tab order and the arrow keys through the radio
+// buttons.
+#include "ui/form1_layout.h"
 #include "ui/qt/about_box_widget.h"
 #include "ui/qt/help_viewer.h"
 #include "ui/qt/qt_text.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QSet>
+#include <map>
 
 using namespace huemill;
 using huemill::testing::ShownWindow;
@@ -138,13 +145,14 @@ private slots:
     void tabFollowsTheTabOrder_data() {
         QTest::addColumn<bool>("listsAndFactorOn");
         QTest::addColumn<QStringList>("order");
+        // Of the radio buttons, as of any radio group, only the checked one is a tab stop.
         QTest::newRow("at start") << false
                                   << QStringList { "SetClrBtn", "Rval", "Gval", "Bval", "Button1",
-                                         "RadioButton1", "RadioButton2", "RadioButton3" };
+                                         "RadioButton1" };
         QTest::newRow("lists and factor on")
             << true
             << QStringList { "SetClrBtn", "Rval", "Gval", "Bval", "ComboBox1", "Edit3", "Button1",
-                   "AddToLstBtn", "RadioButton1", "RadioButton2", "RadioButton3" };
+                   "AddToLstBtn", "RadioButton1" };
     }
     void tabFollowsTheTabOrder() {
         QFETCH(bool, listsAndFactorOn);
@@ -161,19 +169,120 @@ private slots:
         QCOMPARE(tabThrough(Qt::ShiftModifier), backwards);
     }
 
-    // The arrow keys move between the radio buttons; Space checks the one with the focus.
-    void arrowKeysMoveBetweenTheRadioButtons() {
-        auto* first = m_shown->widget<QRadioButton>("RadioButton1");
-        first->setFocus();
-        QTest::keyClick(first, Qt::Key_Down);
-        QCOMPARE(focusedControl(), QStringLiteral("RadioButton2"));
+    // Every control of the window is told with the role of its kind, and a name.
+    void everyControlHasTheRoleOfItsKind() {
+        const std::map<ControlKind, QAccessible::Role> roles {
+            { ControlKind::Panel, QAccessible::Pane },
+            { ControlKind::GroupBox, QAccessible::Grouping },
+            { ControlKind::Shape, QAccessible::Graphic },
+            { ControlKind::Label, QAccessible::StaticText },
+            { ControlKind::EditBox, QAccessible::EditableText },
+            { ControlKind::ComboBox, QAccessible::ComboBox },
+            { ControlKind::ScrollBar, QAccessible::ScrollBar },
+            { ControlKind::Button, QAccessible::Button },
+            { ControlKind::RadioButton, QAccessible::RadioButton },
+            { ControlKind::StringGrid, QAccessible::Table },
+        };
+        QStringList wrong;
+        for (const ControlLayout& layout : form1Controls()) {
+            QWidget* widget = m_shown->widget(std::string(layout.name).c_str());
+            QVERIFY2(widget, layout.name.data());
+            QAccessibleInterface* node = QAccessible::queryAccessibleInterface(widget);
+            if (node->role() != roles.at(layout.kind) || node->text(QAccessible::Name).isEmpty())
+                wrong << QStringLiteral("%1: role %2, name '%3'")
+                             .arg(widget->objectName())
+                             .arg(node->role())
+                             .arg(node->text(QAccessible::Name));
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+    }
+
+    // A menu item is read by its caption; its shortcut is told as its key binding.
+    void menuItemsAreReadWithoutTheirShortcuts_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("keyBinding");
+        QTest::newRow("Exit1") << "Exit1"
+                               << "Exit"
+                               << "Ctrl+X";
+        QTest::newRow("Copy1") << "Copy1"
+                               << "Copy to Clipboard"
+                               << "Ctrl+C";
+        QTest::newRow("Contents1") << "Contents1"
+                                   << "Contents"
+                                   << "F1";
+        QTest::newRow("Open1") << "Open1"
+                               << "Load List"
+                               << "";
+    }
+    void menuItemsAreReadWithoutTheirShortcuts() {
+        QFETCH(QString, item);
+        QFETCH(QString, name);
+        QFETCH(QString, keyBinding);
+        auto* action = m_shown->window.findChild<QAction*>(item);
+        QVERIFY(action);
+        auto* menu = qobject_cast<QMenu*>(action->associatedObjects().value(0));
+        QVERIFY(menu);
+        // The item as a screen reader reaches it, through its menu.
+        QAccessibleInterface* menuNode = QAccessible::queryAccessibleInterface(menu);
+        QAccessibleInterface* node = nullptr;
+        for (int i = 0; i < menuNode->childCount(); ++i) {
+            if (menuNode->child(i)->object() == action)
+                node = menuNode->child(i);
+        }
+        QVERIFY(node);
+        QCOMPARE(node->role(), QAccessible::MenuItem);
+        QCOMPARE(node->text(QAccessible::Name), name);
+        QCOMPARE(node->text(QAccessible::Accelerator), keyBinding);
+        QAccessibleActionInterface* actions = node->actionInterface();
+        QVERIFY(actions);
+        QCOMPARE(actions->actionNames(), QStringList { QAccessibleActionInterface::pressAction() });
+        QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+            keyBinding.isEmpty() ? QStringList() : QStringList { keyBinding });
+        QCOMPARE(node->parent()->object(), menu);
+    }
+
+    // The arrow keys move the check among the radio buttons, as in any radio group; each move
+    // is one click of the button moved to, and the model decides the marks.
+    void arrowKeysMoveTheCheckAmongTheRadioButtons() {
+        std::map<std::string, int> clicks;
+        for (RadioButton* button : { &m_shown->form.RadioButton1, &m_shown->form.RadioButton2,
+                 &m_shown->form.RadioButton3 }) {
+            button->onClick = [&clicks, button, handler = button->onClick] {
+                ++clicks[button->name()];
+                handler();
+            };
+        }
+        const auto checkedButtons = [this] {
+            QStringList checked;
+            for (const char* name : { "RadioButton1", "RadioButton2", "RadioButton3" }) {
+                if (m_shown->widget<QRadioButton>(name)->isChecked())
+                    checked << QString::fromLatin1(name);
+            }
+            return checked;
+        };
+        m_shown->widget("RadioButton1")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-        QCOMPARE(focusedControl(), QStringLiteral("RadioButton3"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        QCOMPARE(m_shown->form.state.activeTarget, 3);
-        QVERIFY(!first->isChecked());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
         QCOMPARE(focusedControl(), QStringLiteral("RadioButton2"));
+        QCOMPARE(m_shown->form.state.activeTarget, 2);
+        QCOMPARE(checkedButtons(), QStringList { "RadioButton2" });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(m_shown->form.state.activeTarget, 3);
+        QCOMPARE(checkedButtons(), QStringList { "RadioButton3" });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(focusedControl(), QStringLiteral("RadioButton1"));
+        QCOMPARE(m_shown->form.state.activeTarget, 1);
+        QCOMPARE(checkedButtons(), QStringList { "RadioButton1" });
+        // Space on the checked button changes nothing.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(checkedButtons(), QStringList { "RadioButton1" });
+        QCOMPARE(clicks,
+            (std::map<std::string, int> {
+                { "RadioButton1", 1 }, { "RadioButton2", 2 }, { "RadioButton3", 1 } }));
+        // The model's marks, set from code, are shown whatever Qt's grouping would do.
+        m_shown->form.RadioButton2.setChecked(true);
+        QCOMPARE(checkedButtons(), QStringList { "RadioButton2" });
     }
 };
 

@@ -1,6 +1,7 @@
 // Colour editing through the widgets: typing into a channel field, dragging a bar, clicking the
 // samples and radio buttons, the menu shortcuts ahead of the focused field, and the error box
 // of a conversion error.
+#include "ui/qt/message_box.h"
 #include "window_fixture.h"
 
 #include <QClipboard>
@@ -183,7 +184,7 @@ private slots:
         QStringList messages;
         QList<QMessageBox::Icon> icons;
         ModalWatcher watcher([&](QWidget& modal) {
-            auto* box = qobject_cast<QMessageBox*>(&modal);
+            auto* box = dynamic_cast<MessageBox*>(&modal);
             if (box) {
                 captions << box->windowTitle();
                 messages << box->text();

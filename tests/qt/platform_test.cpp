@@ -1,14 +1,18 @@
 // The platform services on Qt, driven through their dialogs: the warning box, the colour
 // chooser with the custom colours the program keeps (and none from Qt's settings file), and the
 // save dialog's default extension, full path and replacing without asking.
+#include "ui/qt/message_box.h"
 #include "window_fixture.h"
 
 #include <QColorDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 
 using namespace huemill;
@@ -46,7 +50,7 @@ private slots:
         QStringList buttons;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         ModalWatcher watcher([&](QWidget& modal) {
-            auto& box = static_cast<QMessageBox&>(modal);
+            auto& box = dynamic_cast<MessageBox&>(modal);
             caption = box.windowTitle();
             icon = box.icon();
             for (QAbstractButton* button : box.buttons())
@@ -58,6 +62,44 @@ private slots:
         QCOMPARE(caption, QStringLiteral("Warning"));
         QCOMPARE(icon, QMessageBox::Warning);
         QCOMPARE(buttons, QStringList({ "&OK" }));
+    }
+
+    // A long message is shown whole, in lines that keep the box within half the screen's width;
+    // a word longer than a line is broken anywhere.
+    void errorBoxWrapsALongMessageWithinHalfTheScreen_data() {
+        QTest::addColumn<QString>("message");
+        QTest::newRow("one long word")
+            << QStringLiteral("'a%1' is not a valid integer value.").arg(QString(254, u'9'));
+        QTest::newRow("many words") << QString(QStringLiteral("Sky blue and ")).repeated(30);
+    }
+    void errorBoxWrapsALongMessageWithinHalfTheScreen() {
+        QFETCH(QString, message);
+        QtPlatform platform;
+        int boxWidth = 0;
+        QString shown;
+        QStringList lines;
+        int widestLine = 0;
+        ModalWatcher watcher([&](QWidget& modal) {
+            auto& box = dynamic_cast<MessageBox&>(modal);
+            boxWidth = box.width();
+            auto* text = box.findChild<QLabel*>(QStringLiteral("message"));
+            shown = text->text();
+            lines = shown.split(u'\n');
+            for (const QString& line : lines)
+                widestLine = std::max(widestLine, text->fontMetrics().horizontalAdvance(line));
+            QCOMPARE(text->accessibleName(), message);
+            QVERIFY(text->width() >= widestLine);
+            box.accept();
+        });
+        platform.showError("Huemill - Final Beta", fromQt(message));
+        QCOMPARE(watcher.seen(), 1);
+        const int halfScreen = QGuiApplication::primaryScreen()->geometry().width() / 2;
+        QVERIFY2(boxWidth <= halfScreen, qPrintable(QString::number(boxWidth)));
+        QVERIFY(lines.size() >= 3);
+        // Nothing is lost: the lines hold the whole message, less the spaces broken at.
+        QString rejoined = lines.join(QString());
+        QString expected = message;
+        QCOMPARE(rejoined.remove(u' '), expected.remove(u' '));
     }
 
     void colourChooserUsesOnlyTheProgramsCustomColours() {

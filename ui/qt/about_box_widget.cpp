@@ -7,16 +7,19 @@
 #include "layout_colors.h"
 #include "qt_text.h"
 #include "ui/about_box_layout.h"
+#include "window_frame.h"
 
-#include <QGuiApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTimer>
 #include <stdexcept>
 
-// The program's picture, compiled in: static const char* crayons[].
+// The program's picture and the OK button's check mark, compiled in: static const char*
+// crayons[] and check_mark[].
+#include "resources/check_mark.xpm"
 #include "resources/crayons.xpm"
 
 namespace huemill {
@@ -68,7 +71,7 @@ public:
     GlyphButton(Button& model, const AboutControlLayout& layout, QWidget* parent)
         : ButtonWidget(model, parent)
         , m_margin(layout.glyphMargin) {
-        setIcon(style()->standardIcon(QStyle::SP_DialogOkButton, nullptr, this));
+        setIcon(QPixmap(check_mark));
         setIconSize({ 16, 16 });
     }
 
@@ -199,12 +202,20 @@ AboutBoxWidget::~AboutBoxWidget() {
     m_model.onViewChange = nullptr;
 }
 
-void AboutBoxWidget::centreOnScreen() {
-    const QScreen* screen
-        = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->geometry().center());
-    move(frame.topLeft());
+void AboutBoxWidget::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    setFixedDialogFrame(*this);
+    centreFrameOnScreen(*this);
+}
+
+void AboutBoxWidget::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+        QTimer::singleShot(0, this, [this] {
+            showNormal();
+            activateWindow();
+        });
+    }
 }
 
 void runDialogModal(DialogWindow& dialog, QWidget* parent) {
@@ -212,7 +223,6 @@ void runDialogModal(DialogWindow& dialog, QWidget* parent) {
     if (!aboutBox)
         throw std::logic_error("no view for the dialog window " + dialog.name());
     AboutBoxWidget widget(*aboutBox, parent);
-    widget.centreOnScreen();
     widget.exec();
 }
 

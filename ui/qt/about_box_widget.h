@@ -15,11 +15,15 @@ public:
     AboutBoxWidget(TAboutBox& model, QWidget* parent);
     ~AboutBoxWidget() override;
 
-    // Places the dialog in the middle of the screen it is on.
-    void centreOnScreen();
-
     // Esc and the window manager's close come here; only OK closes the dialog.
     void reject() override { }
+
+protected:
+    // Before the window is mapped: the frame's hints, and the frame centred on the screen.
+    void showEvent(QShowEvent* event) override;
+    // A window manager that minimises the dialog anyway (openbox keeps its minimise button
+    // whatever the hints ask) hides the main window with it: the dialog comes straight back.
+    void changeEvent(QEvent* event) override;
 
 private:
     TAboutBox& m_model;

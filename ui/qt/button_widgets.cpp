@@ -27,8 +27,10 @@ void ButtonWidget::showModel() {
 RadioButtonWidget::RadioButtonWidget(RadioButton& model, QWidget* parent)
     : QRadioButton(parent)
     , m_model(model) {
-    // The models group the buttons; Qt's own grouping would uncheck buttons behind their back.
-    setAutoExclusive(false);
+    // Qt's grouping gives the button its radio-button role and lets the arrow keys move among
+    // its siblings, a move clicking the next one (through click(), so the model decides); the
+    // model itself unchecks the others, so the check mark is only ever shown (see showModel).
+    setAutoExclusive(true);
     connect(this, &QAbstractButton::clicked, this, [this] {
         m_model.userClick();
         showModel();
@@ -43,7 +45,10 @@ RadioButtonWidget::~RadioButtonWidget() {
 
 void RadioButtonWidget::showModel() {
     setText(toQt(m_model.text()));
+    // Grouped, Qt would uncheck a sibling itself, or refuse to uncheck this button.
+    setAutoExclusive(false);
     setChecked(m_model.checked());
+    setAutoExclusive(true);
     nameWidget(*this, m_model, m_model.text());
     mirrorControlState(*this, m_model);
 }

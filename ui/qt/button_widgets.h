@@ -1,6 +1,7 @@
 // The push button and the radio button on screen. Each shows its model's caption (with its "&"
 // accelerator), enabled and visible state, and the radio button its check mark, which only the
-// model sets: a click is passed on and the mark then shows what the model decided.
+// model sets: a click, Space or an arrow key moving to the button is passed on as one click,
+// and the marks then show what the model decided.
 #pragma once
 
 #include "ui/toolkit/clickable.h"

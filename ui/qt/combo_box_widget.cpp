@@ -3,6 +3,7 @@
 #include "control_view.h"
 #include "qt_text.h"
 
+#include <QItemDelegate>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
@@ -34,6 +35,25 @@ protected:
 private:
     bool m_finishing = false;
 };
+
+namespace {
+
+// Draws the drop-down rows as a combo box does, each of one fixed height.
+class FixedHeightRows : public QItemDelegate {
+public:
+    FixedHeightRows(int height, QObject* parent)
+        : QItemDelegate(parent)
+        , m_height(height) { }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return { QItemDelegate::sizeHint(option, index).width(), m_height };
+    }
+
+private:
+    int m_height;
+};
+
+} // namespace
 
 ComboBoxWidget::ComboBoxWidget(ComboBox& model, QWidget* parent)
     : QComboBox(parent)
@@ -70,6 +90,10 @@ ComboBoxWidget::ComboBoxWidget(ComboBox& model, QWidget* parent)
 ComboBoxWidget::~ComboBoxWidget() {
     m_model.onViewChange = nullptr;
     m_model.onItemsChange = nullptr;
+}
+
+void ComboBoxWidget::setItemHeight(int height) {
+    setItemDelegate(new FixedHeightRows(height, this));
 }
 
 void ComboBoxWidget::showModel() {

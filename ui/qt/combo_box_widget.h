@@ -16,6 +16,9 @@ public:
     ComboBoxWidget(ComboBox& model, QWidget* parent);
     ~ComboBoxWidget() override;
 
+    // The height of every row of the drop-down list.
+    void setItemHeight(int height);
+
 private:
     class EditField;
 

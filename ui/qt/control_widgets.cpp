@@ -37,8 +37,12 @@ QWidget* createWidget(const ControlLayout& layout, Control& model, QWidget& pare
     }
     case ControlKind::EditBox:
         return new EditBoxWidget(as<EditBox>(model), &parent);
-    case ControlKind::ComboBox:
-        return new ComboBoxWidget(as<ComboBox>(model), &parent);
+    case ControlKind::ComboBox: {
+        auto* combo = new ComboBoxWidget(as<ComboBox>(model), &parent);
+        if (layout.itemHeight > 0)
+            combo->setItemHeight(layout.itemHeight);
+        return combo;
+    }
     case ControlKind::ScrollBar:
         return new ScrollBarWidget(as<ScrollBar>(model), &parent);
     case ControlKind::Button:
@@ -52,6 +56,10 @@ QWidget* createWidget(const ControlLayout& layout, Control& model, QWidget& pare
     return nullptr;
 }
 
+bool isContainer(ControlKind kind) {
+    return kind == ControlKind::Panel || kind == ControlKind::GroupBox;
+}
+
 void applyColors(QWidget& widget, const ControlLayout& layout) {
     QPalette colors = widget.palette();
     const QColor text = layoutColor(layout.fontColor, colors);
@@ -61,10 +69,12 @@ void applyColors(QWidget& widget, const ControlLayout& layout) {
         colors.setColor(QPalette::WindowText, text);
         colors.setColor(QPalette::Text, text);
     }
-    // A shape paints its own fill from its model.
+    // A shape paints its own fill from its model. A panel's colour is its own background only:
+    // Qt hands a palette down to the children, and the fields on a panel keep the base colour.
     if (background.isValid() && layout.kind != ControlKind::Shape) {
         colors.setColor(QPalette::Window, background);
-        colors.setColor(QPalette::Base, background);
+        if (!isContainer(layout.kind))
+            colors.setColor(QPalette::Base, background);
     }
     widget.setPalette(colors);
 }

@@ -1,15 +1,27 @@
 #include "frame_widgets.h"
 
 #include "control_view.h"
+#include "frame_roles.h"
 #include "qt_text.h"
 
 #include <QPainter>
+#include <QStyle>
 
 namespace huemill {
+namespace {
+
+constexpr QColor kEtchShadow { 128, 128, 128 };
+constexpr QColor kEtchHighlight { 255, 255, 255 };
+// Where the group box's caption interrupts its top line, and the gap on each side of it.
+constexpr int kCaptionLeft = 6;
+constexpr int kCaptionPadding = 2;
+
+} // namespace
 
 PanelWidget::PanelWidget(Frame& model, QWidget* parent)
     : QFrame(parent)
     , m_model(model) {
+    installFrameRoles();
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
     setAutoFillBackground(true);
@@ -45,6 +57,26 @@ GroupBoxWidget::GroupBoxWidget(Frame& model, QWidget* parent)
 
 GroupBoxWidget::~GroupBoxWidget() {
     m_model.onViewChange = nullptr;
+}
+
+void GroupBoxWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    // The etched line: a shadow line with a highlight line below and right of it.
+    const QRect frame = rect().adjusted(0, metrics.height() / 2, 0, 0);
+    painter.setPen(kEtchShadow);
+    painter.drawRect(frame.adjusted(0, 0, -2, -2));
+    painter.setPen(kEtchHighlight);
+    painter.drawRect(frame.adjusted(1, 1, -1, -1));
+
+    if (title().isEmpty())
+        return;
+    const QString caption = plainCaption(title());
+    const QRect captionArea(kCaptionLeft, 0,
+        metrics.horizontalAdvance(caption) + 2 * kCaptionPadding, metrics.height());
+    painter.fillRect(captionArea, palette().color(QPalette::Window));
+    style()->drawItemText(&painter, captionArea, Qt::AlignCenter | Qt::TextShowMnemonic, palette(),
+        isEnabled(), title(), QPalette::WindowText);
 }
 
 void GroupBoxWidget::showModel() {

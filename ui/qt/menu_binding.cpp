@@ -1,6 +1,7 @@
 #include "menu_binding.h"
 
 #include "control_view.h"
+#include "menu_item_accessible.h"
 #include "qt_text.h"
 #include "ui/form1_layout.h"
 
@@ -17,6 +18,7 @@ MenuItem& menuItemModel(Form1Controls& controls, std::string_view name) {
 } // namespace
 
 MenuBinding::MenuBinding(Form1Controls& controls, QMenuBar& bar) {
+    installMenuItemAccessibility();
     for (const MenuLayout& menuLayout : form1Menus()) {
         MenuItem& menuModel = menuItemModel(controls, menuLayout.name);
         QMenu* menu = bar.addMenu(QString());
@@ -55,7 +57,8 @@ MenuBinding::~MenuBinding() {
 
 void MenuBinding::show(const Entry& entry) {
     QString caption = toQt(entry.model.text());
-    // Text after a tab is drawn in the menu's shortcut column.
+    // Text after a tab is drawn in the menu's shortcut column; a screen reader is told it as the
+    // item's key binding, not as part of its name.
     if (!entry.model.shortcut().empty())
         caption += u'\t' + toQt(entry.model.shortcut());
     entry.action.setText(caption);

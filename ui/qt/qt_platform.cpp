@@ -1,5 +1,6 @@
 #include "qt_platform.h"
 
+#include "message_box.h"
 #include "qt_text.h"
 
 #include <QApplication>
@@ -7,14 +8,12 @@
 #include <QColorDialog>
 #include <QFile>
 #include <QFileDialog>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QSettings>
 
 namespace huemill {
 namespace {
 
-// A box's owner: the window the user is working in, so that the box is centred over it.
+// A box's owner: the window the user is working in, which it keeps above and blocks.
 QWidget* dialogOwner() {
     return QApplication::activeWindow();
 }
@@ -36,20 +35,14 @@ QString QtPlatform::settingsPlace() {
 }
 
 void QtPlatform::showWarning(const Text& message) {
-    // QMessageBox wraps a long message at half the screen width at most.
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), toQt(message),
-        QMessageBox::NoButton, dialogOwner());
-    QPushButton* ok = box.addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole);
-    box.setDefaultButton(ok);
-    box.setEscapeButton(ok);
-    box.setTextFormat(Qt::PlainText);
+    MessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), toQt(message),
+        QStringLiteral("&OK"), dialogOwner());
     box.exec();
 }
 
 void QtPlatform::showError(const Text& caption, const Text& message) {
-    QMessageBox box(
-        QMessageBox::Critical, toQt(caption), toQt(message), QMessageBox::Ok, dialogOwner());
-    box.setTextFormat(Qt::PlainText);
+    MessageBox box(
+        QMessageBox::Critical, toQt(caption), toQt(message), QStringLiteral("&OK"), dialogOwner());
     box.exec();
 }
 

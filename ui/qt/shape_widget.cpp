@@ -1,6 +1,7 @@
 #include "shape_widget.h"
 
 #include "control_view.h"
+#include "frame_roles.h"
 #include "qt_text.h"
 
 #include <QMouseEvent>
@@ -11,6 +12,7 @@ namespace huemill {
 ShapeWidget::ShapeWidget(Shape& model, QWidget* parent)
     : QWidget(parent)
     , m_model(model) {
+    installFrameRoles();
     nameWidget(*this, m_model);
     m_model.onViewChange = [this] { showModel(); };
     showModel();

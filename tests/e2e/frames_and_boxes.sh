@@ -1,0 +1,202 @@
+#!/usr/bin/env bash
+# The built program under a real window manager, looked at as a person sees it: the about
+# dialog's frame (empty title, dialog type, title bar and border only, no window menu, minimise,
+# maximise or close functions asked for) centred on the screen; the warning box and the error box
+# centred, the error's long message wrapped within half the screen's width; the name box and the
+# factor field white on the grey panel; the name box's drop-down rows 16 pixels high.
+# Usage: scripts/with-xvfb --wm openbox|xfwm4 frames_and_boxes.sh PATH_TO_HUEMILL [FOLDER]
+# (the screenshots are kept in FOLDER if given, or in $HUEMILL_SHOTS)
+set -euo pipefail
+program=${1:?usage: frames_and_boxes.sh PATH_TO_HUEMILL [FOLDER]}
+shots=${2:-${HUEMILL_SHOTS:-}}
+[[ -n ${DISPLAY:-} ]] || { echo "frames_and_boxes.sh needs an X server: run it with scripts/with-xvfb" >&2; exit 2; }
+work=$(mktemp -d)
+chmod 700 "$work"
+export HOME=$work
+pid=
+cleanup() {
+    [[ -n $pid ]] && kill "$pid" 2> /dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+[[ -n $shots ]] && mkdir -p "$shots"
+wm=$(xprop -root -notype _NET_SUPPORTING_WM_CHECK | awk '{print $NF}')
+wm=$(xprop -id "$wm" -notype _NET_WM_NAME | sed 's/.* = "\(.*\)"/\1/')
+
+failures=0
+check() { # description, expected, actual
+    if [[ $2 == "$3" ]]; then
+        echo "ok: $1 ($3)"
+    else
+        echo "FAILED: $1: expected $2, saw $3"
+        failures=$((failures + 1))
+    fi
+}
+at_most() { # description, limit, actual
+    if (($3 <= $2)); then echo "ok: $1 ($3 <= $2)"; else
+        echo "FAILED: $1: $3 > $2"
+        failures=$((failures + 1))
+    fi
+}
+keys() { xdotool key --delay 40 "$@"; sleep 0.3; }
+shoot() { # name: the whole screen, kept if asked for
+    import -window root "$work/$1.png"
+    [[ -n $shots ]] && cp "$work/$1.png" "$shots/$wm-$1.png"
+    return 0
+}
+pixel() { # shot, x, y on the screen
+    convert "$work/$1.png" -format "%[hex:u.p{$2,$3}]\n" info:
+}
+# The window that has the focus once it is another than the one given.
+new_active_window() {
+    for _ in $(seq 100); do
+        id=$(xdotool getactivewindow 2> /dev/null || true)
+        [[ -n $id && $id != "$1" ]] && { echo "$id"; return; }
+        sleep 0.05
+    done
+    echo "no new window took the focus" >&2
+    exit 1
+}
+geometry() { # id: client left, top, width, height
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+        /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
+}
+# The frame's centre from the client's place and the window manager's frame extents.
+frame_centre() { # id
+    local x y w h left right top bottom
+    read -r x y w h <<< "$(geometry "$1")"
+    IFS=', ' read -r left right top bottom <<< \
+        "$(xprop -id "$1" -notype _NET_FRAME_EXTENTS | sed 's/.* = //')"
+    echo "$((x - left + (left + w + right) / 2)),$((y - top + (top + h + bottom) / 2))"
+}
+property() { xprop -id "$1" -notype "$2" | sed 's/^[^=]*= \{0,1\}//'; }
+# Centred within a pixel: an odd-sized frame has no middle pixel.
+check_centred() { # description, id
+    local x y
+    IFS=, read -r x y <<< "$(frame_centre "$2")"
+    if ((x - screen_width / 2 <= 1 && screen_width / 2 - x <= 1 \
+        && y - screen_height / 2 <= 1 && screen_height / 2 - y <= 1)); then
+        echo "ok: $1 ($x,$y; screen centre $screen_centre)"
+    else
+        echo "FAILED: $1: frame centre $x,$y, screen centre $screen_centre"
+        failures=$((failures + 1))
+    fi
+}
+
+read -r screen_width screen_height <<< "$(xdpyinfo | awk '/dimensions:/ {sub("x", " ", $2); print $2}')"
+screen_centre="$((screen_width / 2)),$((screen_height / 2))"
+
+"$program" 2> "$work/program.log" &
+pid=$!
+for _ in $(seq 100); do
+    main=$(xdotool search --onlyvisible --name '^Huemill - Final Beta$' 2> /dev/null | head -n 1 || true)
+    [[ -n $main ]] && break
+    sleep 0.05
+done
+[[ -n $main ]] || { echo "the main window did not appear" >&2; exit 1; }
+xdotool windowactivate --sync "$main" 2> /dev/null || xdotool windowfocus --sync "$main"
+sleep 0.3
+
+# The about dialog.
+keys alt+h a
+about=$(new_active_window "$main")
+sleep 0.3
+shoot about
+check "about dialog's title is empty" "" "$(property "$about" _NET_WM_NAME)"
+check "about dialog's window type" _NET_WM_WINDOW_TYPE_DIALOG "$(property "$about" _NET_WM_WINDOW_TYPE)"
+check "about dialog asks for moving only, and title bar and border" "0x3, 0x4, 0xa, 0x0, 0x0" \
+    "$(property "$about" _MOTIF_WM_HINTS)"
+allowed=$(property "$about" _NET_WM_ALLOWED_ACTIONS)
+echo "   $wm allows the about dialog: $allowed"
+[[ $allowed != *MAXIMIZE* ]] && echo "ok: no maximise" || { echo "FAILED: $wm allows maximising"; failures=$((failures + 1)); }
+check_centred "about dialog's frame centred on the screen" "$about"
+# OK at 111, 178, 77 by 27: the check mark's green, drawn from the picture 2 pixels in.
+read -r ax ay _ _ <<< "$(geometry "$about")"
+green=$(convert "$work/about.png" -crop "77x27+$((ax + 111))+$((ay + 178))" +repage -depth 8 txt:- |
+    awk 'NR > 1 && ($3 == "#00A000" || $3 == "#006000") {split($1, at, ","); n++;
+        if (left == "" || at[1] + 0 < left) left = at[1] + 0} END {print n + 0, left}')
+read -r green_pixels green_left <<< "$green"
+at_most "check mark on OK (green pixels, at least 20)" "$green_pixels" 20
+check "check mark's first column, 1 pixel into the picture at 2" 3 "$green_left"
+# Minimised anyway (openbox offers it whatever the hints say), the dialog comes straight back,
+# and the main window with it.
+xdotool windowminimize "$about"
+sleep 1
+check "about dialog back after minimising" IsViewable \
+    "$(xwininfo -id "$about" | awk '/Map State/ {print $3}')"
+check "main window back after minimising the dialog" IsViewable \
+    "$(xwininfo -id "$main" | awk '/Map State/ {print $3}')"
+xdotool windowactivate --sync "$about" 2> /dev/null || true
+keys Return
+
+# Options > Enable Lists shows the name box; Factor enables its field.
+xdotool windowactivate --sync "$main" 2> /dev/null || true
+keys alt+o l
+read -r mx my mw mh <<< "$(geometry "$main")"
+client_top=$((my + mh - 338))
+xdotool mousemove $((mx + 30)) $((client_top + 248)) click 1
+sleep 0.3
+shoot fields
+# GroupBox1 at 8, 7 frames the radio buttons from 24 down: its top line, the shadow grey, runs
+# through the caption's middle, above the first button.
+group_line=$(convert "$work/fields.png" -crop "1x40+$((mx + 130))+$((client_top + 7))" +repage \
+    -depth 8 txt:- | awk 'NR > 1 && $3 == "#808080" {split($1, at, ","); print at[2] + 7; exit}')
+at_most "group box's top line (client y) above RadioButton1 at 24" 23 "${group_line:-99}"
+check "name box's field is white" FFFFFF "$(pixel fields $((mx + 150)) $((client_top + 316)))"
+check "enabled factor field is white" FFFFFF "$(pixel fields $((mx + 275)) $((client_top + 247)))"
+
+# Add To List with no name: the warning box.
+xdotool mousemove $((mx + 212)) $((client_top + 39)) click 1
+warning=$(new_active_window "$main")
+sleep 0.3
+shoot warning
+check "warning box's caption" '"Warning"' "$(property "$warning" _NET_WM_NAME)"
+check_centred "warning box's frame centred on the screen" "$warning"
+read -r _ _ _ warning_height <<< "$(geometry "$warning")"
+keys Return
+
+# Two names in the list, and the drop-down open with the first row highlighted.
+xdotool windowactivate --sync "$main" 2> /dev/null || true
+for name in Warm Sky; do
+    xdotool mousemove $((mx + 100)) $((client_top + 316)) click 1
+    keys ctrl+a
+    xdotool type --delay 30 "$name"
+    xdotool mousemove $((mx + 212)) $((client_top + 39)) click 1
+    sleep 0.3
+done
+xdotool mousemove $((mx + 100)) $((client_top + 316)) click 1
+keys alt+Down
+keys Down
+shoot dropdown
+# A column of the list right of the names, from the box's bottom edge down: the highlighted
+# row is the run of the style's highlight colour.
+column=$(convert "$work/dropdown.png" -crop "1x80+$((mx + 250))+$((client_top + 328))" +repage \
+    -depth 8 txt:- | awk 'NR > 1 {print $3}' | uniq -c)
+echo "   drop-down column (pixels, colour):" $column
+# Bluish pixels, blue well above red, are the highlight's.
+row=0
+while read -r colour; do
+    ((0x${colour:5:2} > 0x${colour:1:2} + 80)) && row=$((row + 1))
+done < <(convert "$work/dropdown.png" -crop "1x80+$((mx + 250))+$((client_top + 328))" +repage \
+    -depth 8 txt:- | awk 'NR > 1 {print $3}')
+check "highlighted drop-down row's height" 16 "$row"
+keys Escape
+
+# A 255-character text in the red field: the error box.
+xdotool mousemove $((mx + 56)) $((client_top + 104)) click 1
+keys ctrl+a
+printf 'a%.0s' 1 | { cat; printf '9%.0s' $(seq 254); } | xclip -selection clipboard
+keys ctrl+v
+error=$(new_active_window "$main")
+sleep 0.3
+shoot error
+read -r ex ey ew eh <<< "$(geometry "$error")"
+check_centred "error box's frame centred on the screen" "$error"
+at_most "error box's width, message wrapped within half the screen" $((screen_width / 2)) "$ew"
+# The message's 293 characters take five lines where the warning's one line sits beside its
+# icon: the error box is taller by more than two lines.
+at_most "error box taller than the one-line warning box by over two lines" \
+    $((eh - 2 * 15)) "$warning_height"
+keys Return
+
+exit $((failures > 0))

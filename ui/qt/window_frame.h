@@ -1,0 +1,20 @@
+// What the window manager is asked for a dialog's frame on X11: the standard hints for a title
+// bar and border with no window menu and no minimise, maximise or close buttons (EWMH window type
+// and Motif hints), an empty title kept empty, and the frame's extents, so that the whole frame
+// and not only the client area is centred on the screen. Elsewhere (the offscreen platform of the
+// tests) the hints are left out and the frame is taken to be the window itself.
+#pragma once
+
+class QWidget;
+
+namespace huemill {
+
+// For a window about to be mapped (call from its showEvent): a fixed dialog frame that can only
+// be moved, with a title bar that shows the window's own title even when that is empty.
+void setFixedDialogFrame(QWidget& window);
+
+// Moves a window about to be mapped so that its frame, as the window manager will draw it, lies
+// in the middle of its screen. The frame's extents are asked of the window manager first.
+void centreFrameOnScreen(QWidget& window);
+
+} // namespace huemill
