@@ -2,9 +2,9 @@
 
 #include "control_view.h"
 #include "qt_text.h"
+#include "single_line_edit.h"
 
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QListView>
 
 namespace huemill {
@@ -12,27 +12,50 @@ namespace huemill {
 // QComboBox activates the item matching the typed text when the edit field's editing ends
 // (Return, or the focus leaving): that is not the user choosing an item, so activations while
 // the field handles those events are not passed on.
-class ComboBoxWidget::EditField : public QLineEdit {
+class ComboBoxWidget::EditField : public SingleLineEdit {
 public:
-    using QLineEdit::QLineEdit;
+    using SingleLineEdit::SingleLineEdit;
 
     bool finishingEdit() const { return m_finishing; }
 
 protected:
     void focusOutEvent(QFocusEvent* event) override {
         m_finishing = true;
-        QLineEdit::focusOutEvent(event);
+        SingleLineEdit::focusOutEvent(event);
         m_finishing = false;
     }
     void keyPressEvent(QKeyEvent* event) override {
         const bool finishing = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
         m_finishing = finishing;
-        QLineEdit::keyPressEvent(event);
+        SingleLineEdit::keyPressEvent(event);
         m_finishing = false;
     }
 
 private:
     bool m_finishing = false;
+};
+
+// The drop-down list. A key that moves its highlight selects the item, as the arrow keys do on
+// the closed box; the pointer only highlights. Typing in the list does not search it.
+class ComboBoxWidget::ListView : public QListView {
+public:
+    explicit ListView(std::function<void(int)> selectRow)
+        : m_selectRow(std::move(selectRow)) {
+        setUniformItemSizes(true);
+    }
+
+    void keyboardSearch(const QString&) override { }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const QModelIndex before = currentIndex();
+        QListView::keyPressEvent(event);
+        if (currentIndex() != before && currentIndex().isValid())
+            m_selectRow(currentIndex().row());
+    }
+
+private:
+    std::function<void(int)> m_selectRow;
 };
 
 ComboBoxWidget::ComboBoxWidget(ComboBox& model, QWidget* parent)
@@ -48,17 +71,21 @@ ComboBoxWidget::ComboBoxWidget(ComboBox& model, QWidget* parent)
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(1);
     setModel(&m_items);
-    if (auto* list = qobject_cast<QListView*>(view()))
-        list->setUniformItemSizes(true);
+    setView(new ListView([this](int row) { selectFromList(row); }));
     nameWidget(*this, m_model);
 
     connect(this, &QComboBox::activated, this, [this](int index) {
-        if (!m_editField->finishingEdit())
+        // Return or a click on the item the list's keys have just selected changes nothing.
+        const bool selectedAlready = index == m_listSelected;
+        m_listSelected = -1;
+        if (!m_editField->finishingEdit() && !selectedAlready)
             m_model.userSelect(index);
         showModel();
     });
-    connect(m_editField, &QLineEdit::textEdited, this,
-        [this](const QString& text) { m_model.userType(fromQt(text)); });
+    connect(m_editField, &QLineEdit::textEdited, this, [this](const QString& text) {
+        m_model.userType(fromQt(text));
+        showModel();
+    });
     m_model.onItemsChange = [this](ComboBox::ItemsChange change) {
         m_items.itemsChanged(change);
         showModel();
@@ -70,6 +97,17 @@ ComboBoxWidget::ComboBoxWidget(ComboBox& model, QWidget* parent)
 ComboBoxWidget::~ComboBoxWidget() {
     m_model.onViewChange = nullptr;
     m_model.onItemsChange = nullptr;
+}
+
+void ComboBoxWidget::showPopup() {
+    m_listSelected = -1;
+    QComboBox::showPopup();
+}
+
+void ComboBoxWidget::selectFromList(int row) {
+    m_listSelected = row;
+    m_model.userSelect(row);
+    showModel();
 }
 
 void ComboBoxWidget::showModel() {
