@@ -22,6 +22,21 @@ QString singleLineText(const QString& text) {
     return line;
 }
 
+namespace {
+
+// The item is known by its caption, before the tab that leads to its shortcut, as QLineEdit
+// names it in the language in use.
+QAction* standardPasteItem(const QMenu& menu) {
+    const QString caption = QLineEdit::tr("&Paste");
+    for (QAction* action : menu.actions()) {
+        if (action->text().section(u'\t', 0, 0) == caption)
+            return action;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 void SingleLineEdit::pasteFrom(QClipboard::Mode mode) {
     if (isReadOnly())
         return;
@@ -55,9 +70,14 @@ void SingleLineEdit::mouseReleaseEvent(QMouseEvent* event) {
 void SingleLineEdit::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
-        disconnect(paste, &QAction::triggered, this, &QLineEdit::paste);
+    // The standard Paste item inserts the clipboard as it is: an item of the same look takes
+    // its place.
+    if (QAction* standard = standardPasteItem(*menu)) {
+        auto* paste = new QAction(standard->icon(), standard->text(), menu);
+        paste->setEnabled(standard->isEnabled());
         connect(paste, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
+        menu->insertAction(standard, paste);
+        menu->removeAction(standard);
     }
     menu->popup(event->globalPos());
 }
