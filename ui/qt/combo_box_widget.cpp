@@ -36,11 +36,13 @@ private:
 };
 
 // The drop-down list. A key that moves its highlight selects the item, as the arrow keys do on
-// the closed box; the pointer only highlights. Typing in the list does not search it.
+// the closed box, and moves from the selected item (from none: to the first), wherever the
+// pointer or the focus left the highlight. Typing in the list does not search it.
 class ComboBoxWidget::ListView : public QListView {
 public:
-    explicit ListView(std::function<void(int)> selectRow)
-        : m_selectRow(std::move(selectRow)) {
+    ListView(const ComboBox& model, std::function<void(int)> selectRow)
+        : m_model(model)
+        , m_selectRow(std::move(selectRow)) {
         setUniformItemSizes(true);
     }
 
@@ -48,13 +50,15 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
-        const QModelIndex before = currentIndex();
+        const QModelIndex selected = QListView::model()->index(m_model.itemIndex(), 0);
+        selectionModel()->setCurrentIndex(selected, QItemSelectionModel::ClearAndSelect);
         QListView::keyPressEvent(event);
-        if (currentIndex() != before && currentIndex().isValid())
+        if (currentIndex() != selected && currentIndex().isValid())
             m_selectRow(currentIndex().row());
     }
 
 private:
+    const ComboBox& m_model;
     std::function<void(int)> m_selectRow;
 };
 
@@ -71,7 +75,7 @@ ComboBoxWidget::ComboBoxWidget(ComboBox& model, QWidget* parent)
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(1);
     setModel(&m_items);
-    setView(new ListView([this](int row) { selectFromList(row); }));
+    setView(new ListView(m_model, [this](int row) { selectFromList(row); }));
     nameWidget(*this, m_model);
 
     connect(this, &QComboBox::activated, this, [this](int index) {
