@@ -79,15 +79,20 @@ private slots:
     void pastedTextKeepsOneLine_data() {
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("line feed") << "A\nB" << "A";
-        QTest::newRow("CR LF") << "Pa\r\nste" << "Pa";
-        QTest::newRow("CR alone") << "Pa\rste" << "Pa";
-        QTest::newRow("leading break") << "\nB" << "";
+        QTest::newRow("line feed") << "A\nB"
+                                   << "A";
+        QTest::newRow("CR LF") << "Pa\r\nste"
+                               << "Pa";
+        QTest::newRow("CR alone") << "Pa\rste"
+                                  << "Pa";
+        QTest::newRow("leading break") << "\nB"
+                                       << "";
         QTest::newRow("NUL") << QString::fromUtf16(u"A\0B", 3) << "AB";
         QTest::newRow("Ctrl+Z") << "A\x1A"
                                    "B"
                                 << "AB";
-        QTest::newRow("tab stays") << "A\tB" << "A\tB";
+        QTest::newRow("tab stays") << "A\tB"
+                                   << "A\tB";
     }
     void pastedTextKeepsOneLine() {
         QFETCH(QString, pasted);

@@ -1,6 +1,6 @@
 // Input paths that need a real X display: a press on a scroll bar whose handler fails and opens
-// the error box while the button is still down, and keys in the name box's drop-down list, a
-// pop-up window of its own.
+// the error box while the button is still down, keys in the name box's drop-down list, a pop-up
+// window of its own, and a middle-click paste of the X selection.
 #include "window_fixture.h"
 
 #include <QClipboard>
@@ -161,7 +161,7 @@ private slots:
         int helpTopics = 0;
         m_shown->platform.helpViewer = [&](const std::string&, int) { ++helpTopics; };
         // The names have no colours in the grid behind them: choosing one shows nothing.
-        m_shown->form.ComboBox1.onClick = [] { };
+        m_shown->form.ComboBox1.onClick = [] {};
         auto* combo = m_shown->widget<QComboBox>("ComboBox1");
         combo->setFocus();
         combo->showPopup();
@@ -182,6 +182,15 @@ private slots:
         QVERIFY(m_shown->form.Form1.closed());
         QTRY_VERIFY(!m_shown->window.isVisible());
         QTRY_VERIFY(!QApplication::activePopupWidget());
+    }
+
+    void aMiddleClickPastesTheSelectionAsOneLine() {
+        QVERIFY(QGuiApplication::clipboard()->supportsSelection());
+        QGuiApplication::clipboard()->setText(QStringLiteral("A\nB"), QClipboard::Selection);
+        auto* name = m_shown->widget<QComboBox>("ComboBox1")->lineEdit();
+        QTest::mouseClick(name, Qt::MiddleButton, {}, QPoint(5, name->height() / 2));
+        QCOMPARE(name->text(), QStringLiteral("A"));
+        QCOMPARE(m_shown->form.ComboBox1.text(), Text("A"));
     }
 
 private:
