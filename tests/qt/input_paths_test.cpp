@@ -1,6 +1,6 @@
 // Ways into the controls that Qt opens on its own, on the offscreen platform: the scroll bar's
-// context menu, text pasted by key or context menu and dropped into the fields, and a field
-// typed past its model's length.
+// context menu, text pasted by key or context menu and dropped into the fields, a field typed
+// past its model's length, and a double click on a label.
 #include "window_fixture.h"
 
 #include <QClipboard>
@@ -154,6 +154,23 @@ private slots:
         QApplication::sendEvent(name, &commit);
         QCOMPARE(m_shown->form.ComboBox1.text().size(), 2u);
         QCOMPARE(name->text(), toQt(m_shown->form.ComboBox1.text()));
+    }
+
+    void aDoubleClickOnALabelIsOneClick() {
+        int clicks = 0;
+        m_shown->form.Label3.onClick = [&] { ++clicks; };
+        // As Qt delivers a double click: press, release, press, double click, release.
+        QWidget* label = m_shown->widget("Label3");
+        const QPoint at(5, 5);
+        QTest::mouseClick(label, Qt::LeftButton, {}, at);
+        QTest::mousePress(label, Qt::LeftButton, {}, at);
+        QMouseEvent second(QEvent::MouseButtonDblClick, at, label->mapToGlobal(at), Qt::LeftButton,
+            Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(label, &second);
+        QTest::mouseRelease(label, Qt::LeftButton, {}, at);
+        QCOMPARE(clicks, 1);
+        QTest::mouseClick(label, Qt::LeftButton, {}, at);
+        QCOMPARE(clicks, 2);
     }
 
 private:
