@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
@@ -114,6 +115,27 @@ private slots:
         QTest::qWait(700);
         QCOMPARE(changes, 1);
         QVERIFY(!bar->isSliderDown());
+    }
+
+    void aPressEndsWhenAPopUpTakesTheMouse() {
+        int changes = 0;
+        ScrollBar& model = m_shown->form.bScrollBar1;
+        const auto handler = model.onChange;
+        model.onChange = [&] {
+            ++changes;
+            handler();
+        };
+        auto* bar = m_shown->widget<QScrollBar>("bScrollBar1");
+        QTest::mousePress(bar, Qt::LeftButton, {}, partOfBar(bar, QStyle::SC_ScrollBarSubLine));
+        QCOMPARE(changes, 1);
+        QMenu menu;
+        menu.addAction(QStringLiteral("Elsewhere"));
+        menu.popup(m_shown->window.mapToGlobal(QPoint(10, 10)));
+        QTest::qWait(1000);
+        QCOMPARE(changes, 1);
+        QCOMPARE(model.position(), 254);
+        menu.close();
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, partOfBar(bar, QStyle::SC_ScrollBarSubLine));
     }
 
     void arrowKeysInTheOpenListSelectAtEachStep() {

@@ -85,11 +85,10 @@ bool ScrollBarWidget::event(QEvent* event) {
 }
 
 void ScrollBarWidget::timerEvent(QTimerEvent* event) {
-    // Each auto-repeat step first checks that the press that started it still goes on.
-    if (repeatAction() != SliderNoAction && !holdsTheMouse()) {
+    // Each auto-repeat step first checks that the press that started it still goes on; once the
+    // press has ended, QAbstractSlider no longer takes the tick for a step.
+    if (repeatAction() != SliderNoAction && !holdsTheMouse())
         endPress();
-        return;
-    }
     QScrollBar::timerEvent(event);
 }
 
