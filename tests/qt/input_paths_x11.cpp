@@ -117,6 +117,18 @@ private slots:
         QVERIFY(!bar->isSliderDown());
     }
 
+    void holdingAnArrowRepeatsTheStep() {
+        auto* bar = m_shown->widget<QScrollBar>("bScrollBar1");
+        const QPoint arrow = partOfBar(bar, QStyle::SC_ScrollBarSubLine);
+        QTest::mousePress(bar, Qt::LeftButton, {}, arrow);
+        QTRY_VERIFY(m_shown->form.bScrollBar1.position() < 250);
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, arrow);
+        const int released = m_shown->form.bScrollBar1.position();
+        QTest::qWait(300);
+        QCOMPARE(m_shown->form.bScrollBar1.position(), released);
+        QCOMPARE(m_shown->form.Bval.text(), Text(std::to_string(released)));
+    }
+
     void aPressEndsWhenAPopUpTakesTheMouse() {
         int changes = 0;
         ScrollBar& model = m_shown->form.bScrollBar1;

@@ -2,7 +2,7 @@
 // position, and turns arrows, trough clicks, drags, the wheel, keys and its context menu into
 // the model's user actions. The bar never moves by itself: after each action it stands where the
 // model put it. A press ends, auto-repeat included, as soon as the bar no longer has the mouse:
-// a modal box or dialog opened, the button was released elsewhere, or another widget grabbed it.
+// a modal box or dialog opened (it takes the release), or a pop-up or another widget took it.
 #pragma once
 
 #include "ui/toolkit/scroll_bar.h"
