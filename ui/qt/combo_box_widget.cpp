@@ -2,10 +2,10 @@
 
 #include "control_view.h"
 #include "qt_text.h"
+#include "single_line_edit.h"
 
 #include <QItemDelegate>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QListView>
 
 namespace huemill {
@@ -13,22 +13,22 @@ namespace huemill {
 // QComboBox activates the item matching the typed text when the edit field's editing ends
 // (Return, or the focus leaving): that is not the user choosing an item, so activations while
 // the field handles those events are not passed on.
-class ComboBoxWidget::EditField : public QLineEdit {
+class ComboBoxWidget::EditField : public SingleLineEdit {
 public:
-    using QLineEdit::QLineEdit;
+    using SingleLineEdit::SingleLineEdit;
 
     bool finishingEdit() const { return m_finishing; }
 
 protected:
     void focusOutEvent(QFocusEvent* event) override {
         m_finishing = true;
-        QLineEdit::focusOutEvent(event);
+        SingleLineEdit::focusOutEvent(event);
         m_finishing = false;
     }
     void keyPressEvent(QKeyEvent* event) override {
         const bool finishing = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
         m_finishing = finishing;
-        QLineEdit::keyPressEvent(event);
+        SingleLineEdit::keyPressEvent(event);
         m_finishing = false;
     }
 
@@ -55,6 +55,33 @@ private:
 
 } // namespace
 
+// The drop-down list. A key that moves its highlight selects the item, as the arrow keys do on
+// the closed box, and moves from the selected item (from none: to the first), wherever the
+// pointer or the focus left the highlight. Typing in the list does not search it.
+class ComboBoxWidget::ListView : public QListView {
+public:
+    ListView(const ComboBox& model, std::function<void(int)> selectRow)
+        : m_model(model)
+        , m_selectRow(std::move(selectRow)) {
+        setUniformItemSizes(true);
+    }
+
+    void keyboardSearch(const QString&) override { }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const QModelIndex selected = QListView::model()->index(m_model.itemIndex(), 0);
+        selectionModel()->setCurrentIndex(selected, QItemSelectionModel::ClearAndSelect);
+        QListView::keyPressEvent(event);
+        if (currentIndex() != selected && currentIndex().isValid())
+            m_selectRow(currentIndex().row());
+    }
+
+private:
+    const ComboBox& m_model;
+    std::function<void(int)> m_selectRow;
+};
+
 ComboBoxWidget::ComboBoxWidget(ComboBox& model, QWidget* parent)
     : QComboBox(parent)
     , m_model(model)
@@ -68,17 +95,21 @@ ComboBoxWidget::ComboBoxWidget(ComboBox& model, QWidget* parent)
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(1);
     setModel(&m_items);
-    if (auto* list = qobject_cast<QListView*>(view()))
-        list->setUniformItemSizes(true);
+    setView(new ListView(m_model, [this](int row) { selectFromList(row); }));
     nameWidget(*this, m_model);
 
     connect(this, &QComboBox::activated, this, [this](int index) {
-        if (!m_editField->finishingEdit())
+        // Return or a click on the item the list's keys have just selected changes nothing.
+        const bool selectedAlready = index == m_listSelected;
+        m_listSelected = -1;
+        if (!m_editField->finishingEdit() && !selectedAlready)
             m_model.userSelect(index);
         showModel();
     });
-    connect(m_editField, &QLineEdit::textEdited, this,
-        [this](const QString& text) { m_model.userType(fromQt(text)); });
+    connect(m_editField, &QLineEdit::textEdited, this, [this](const QString& text) {
+        m_model.userType(fromQt(text));
+        showModel();
+    });
     m_model.onItemsChange = [this](ComboBox::ItemsChange change) {
         m_items.itemsChanged(change);
         showModel();
@@ -94,6 +125,17 @@ ComboBoxWidget::~ComboBoxWidget() {
 
 void ComboBoxWidget::setItemHeight(int height) {
     setItemDelegate(new FixedHeightRows(height, this));
+}
+
+void ComboBoxWidget::showPopup() {
+    m_listSelected = -1;
+    QComboBox::showPopup();
+}
+
+void ComboBoxWidget::selectFromList(int row) {
+    m_listSelected = row;
+    m_model.userSelect(row);
+    showModel();
 }
 
 void ComboBoxWidget::showModel() {

@@ -1,8 +1,9 @@
 // The editable drop-down combo box on screen: a QComboBox over the model's items (no copy),
-// showing the model's text and selected item. Choosing an item in the list or with the arrow
-// keys goes to ComboBox::userSelect, typing to ComboBox::userType. QComboBox's own choices
-// (selecting the first item inserted, picking the item that matches typed text when editing
-// ends, adding typed text as an item, completing the text) are undone or switched off.
+// showing the model's text and selected item. Choosing an item in the list, with the arrow keys
+// on the box or in its open list goes to ComboBox::userSelect, typing to ComboBox::userType, and
+// the field then shows the text the model kept. QComboBox's own choices (selecting the first item
+// inserted, picking the item that matches typed text when editing ends, adding typed text as an
+// item, completing the text, searching the list by typed letters) are undone or switched off.
 #pragma once
 
 #include "combo_items_model.h"
@@ -19,14 +20,20 @@ public:
     // The height of every row of the drop-down list.
     void setItemHeight(int height);
 
+    void showPopup() override;
+
 private:
     class EditField;
+    class ListView;
 
+    void selectFromList(int row);
     void showModel();
 
     ComboBox& m_model;
     ComboItemsModel m_items;
     EditField* m_editField;
+    // The row the open list's keys selected last, until the list is next opened or activated.
+    int m_listSelected = -1;
 };
 
 } // namespace huemill

@@ -6,10 +6,11 @@
 namespace huemill {
 
 EditBoxWidget::EditBoxWidget(EditBox& model, QWidget* parent)
-    : QLineEdit(parent)
+    : SingleLineEdit(parent)
     , m_model(model) {
     nameWidget(*this, m_model);
-    // textEdited comes from the user only: typing, deleting, pasting, cutting, undoing.
+    // textEdited comes from the user only: typing, deleting, pasting, dropping, cutting, undoing,
+    // and dragging text out of the field.
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
         const bool outer = m_userEditing;
         m_userEditing = true;

@@ -1,14 +1,14 @@
-// The edit box on screen: a QLineEdit that shows its model's text, read-only state and
-// selection, and passes every edit the user makes to EditBox::userEdit.
+// The edit box on screen: a single-line field that shows its model's text, read-only state and
+// selection, and passes every edit the user makes to EditBox::userEdit; after each, the field
+// shows exactly the text the model kept.
 #pragma once
 
+#include "single_line_edit.h"
 #include "ui/toolkit/edit_box.h"
-
-#include <QLineEdit>
 
 namespace huemill {
 
-class EditBoxWidget : public QLineEdit {
+class EditBoxWidget : public SingleLineEdit {
 public:
     EditBoxWidget(EditBox& model, QWidget* parent);
     ~EditBoxWidget() override;

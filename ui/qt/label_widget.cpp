@@ -38,8 +38,16 @@ void LabelWidget::mousePressEvent(QMouseEvent* event) {
 }
 
 void LabelWidget::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    const bool second = m_doubleClicking;
+    m_doubleClicking = false;
+    if (event->button() == Qt::LeftButton && !second
+        && rect().contains(event->position().toPoint()))
         m_model.userClick();
+}
+
+void LabelWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+    m_doubleClicking = event->button() == Qt::LeftButton;
 }
 
 } // namespace huemill

@@ -1,5 +1,6 @@
 // The label on screen: plain text, top-left aligned, drawn without a background so that what
-// lies under it shows through. A click (press and release over it) goes to Label::userClick.
+// lies under it shows through. A click (press and release over it) goes to Label::userClick; the
+// second click of a double click is not another click.
 #pragma once
 
 #include "ui/toolkit/clickable.h"
@@ -18,12 +19,14 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void showModel();
 
     Label& m_model;
     bool m_ownTextColor;
+    bool m_doubleClicking = false;
 };
 
 } // namespace huemill

@@ -3,6 +3,7 @@
 #include "qt_text.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QWidget>
@@ -37,13 +38,28 @@ Text ShortcutRouter::shortcutText(const QKeyEvent& event) {
     return fromQt(QKeySequence(combination).toString(QKeySequence::PortableText));
 }
 
+QWidget* ShortcutRouter::listPopupOf(QWidget& widget) const {
+    QWidget* popup = widget.window();
+    if (popup == &m_windowWidget || popup->windowType() != Qt::Popup || !popup->parentWidget()
+        || !qobject_cast<QComboBox*>(popup->parentWidget()))
+        return nullptr;
+    return popup->parentWidget()->window() == &m_windowWidget ? popup : nullptr;
+}
+
 bool ShortcutRouter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return false;
-    if (static_cast<QWidget*>(watched)->window() != &m_windowWidget)
+    auto& widget = static_cast<QWidget&>(*watched);
+    QWidget* popup = listPopupOf(widget);
+    if (widget.window() != &m_windowWidget && !popup)
         return false;
     const Text shortcut = shortcutText(*static_cast<QKeyEvent*>(event));
-    return !shortcut.empty() && m_window.userShortcut(shortcut);
+    if (shortcut.empty() || !m_window.userShortcut(shortcut))
+        return false;
+    // A menu command ends the drop-down, as a click outside the list would.
+    if (popup && popup->isVisible())
+        static_cast<QComboBox*>(popup->parentWidget())->hidePopup();
+    return true;
 }
 
 } // namespace huemill
