@@ -24,7 +24,10 @@ std::optional<std::vector<Text>> readInChunks(std::string_view bytes, std::size_
     };
     std::vector<Text> lines;
     try {
-        readLinesFrom(source, [&](Text line) { lines.push_back(std::move(line)); });
+        readLinesFrom(source, [&](Text line) {
+            lines.push_back(std::move(line));
+            return true;
+        });
     } catch (const ProgramError&) {
         return std::nullopt;
     }

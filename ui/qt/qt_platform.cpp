@@ -46,11 +46,25 @@ void QtPlatform::showWarning(const Text& message) {
     box.exec();
 }
 
-void QtPlatform::showError(const Text& caption, const Text& message) {
-    QMessageBox box(
-        QMessageBox::Critical, toQt(caption), toQt(message), QMessageBox::Ok, dialogOwner());
+namespace {
+
+void showErrorBox(const QString& caption, const QString& message) {
+    QMessageBox box(QMessageBox::Critical, caption, message, QMessageBox::Ok, dialogOwner());
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+} // namespace
+
+void QtPlatform::showError(const Text& caption, const Text& message) {
+    showErrorBox(toQt(caption), toQt(message));
+}
+
+void QtPlatform::showFileError(
+    const Text& caption, const Text& before, const std::string& fileName, const Text& after) {
+    // File names are decoded as the dialogs encoded them, not as Windows-1252.
+    showErrorBox(toQt(caption),
+        toQt(before) + QFile::decodeName(QByteArray::fromStdString(fileName)) + toQt(after));
 }
 
 std::optional<Color> QtPlatform::chooseColor(Color preset, CustomColors& customColors) {
