@@ -104,7 +104,11 @@ void ReplacementFile::open() {
         // Only a regular file is a list file; a pipe or a device is never opened.
         if (!S_ISREG(old.st_mode))
             throw cannotCreate(m_path);
-        m_oldFd = ::open(m_target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        // Reading too keeps the old bytes for an undo in place.
+        constexpr int kFlags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+        m_oldFd = ::open(m_target.c_str(), O_RDWR | kFlags);
+        if (m_oldFd < 0 && errno == EACCES)
+            m_oldFd = ::open(m_target.c_str(), O_WRONLY | kFlags);
         if (m_oldFd < 0 || ::fstat(m_oldFd, &old) != 0 || !S_ISREG(old.st_mode))
             throw cannotCreate(m_path);
         m_hadOldFile = true;
