@@ -18,6 +18,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 namespace huemill {
 namespace {
@@ -229,10 +230,10 @@ mode_t modeOf(const std::string& path) {
     return status.st_mode & 07777;
 }
 
-uid_t ownerOf(const std::string& path) {
+std::pair<uid_t, gid_t> ownerAndGroupOf(const std::string& path) {
     struct stat status { };
     ::stat(path.c_str(), &status);
-    return status.st_uid;
+    return { status.st_uid, status.st_gid };
 }
 
 // Runs the current test again in a child process as nobody; false when that is impossible.
@@ -297,9 +298,11 @@ TEST_P(PairFaultTest, KeepsWhatTheUserHad) {
         ASSERT_EQ(::chmod(values.c_str(), fault.valuesMode), 0);
     }
     // As root, the pair belongs to another user, whose it must stay.
-    const uid_t owner = ::geteuid() == 0 ? 65534 : ::geteuid();
-    ASSERT_EQ(::chown(namesHeld.c_str(), owner, owner), 0);
-    ASSERT_EQ(::lchown(values.c_str(), owner, owner), 0);
+    const bool root = ::geteuid() == 0;
+    const uid_t owner = root ? 65534 : ::geteuid();
+    const gid_t group = root ? 65534 : ::getegid();
+    ASSERT_EQ(::chown(namesHeld.c_str(), owner, group), 0);
+    ASSERT_EQ(::lchown(values.c_str(), owner, group), 0);
     ASSERT_EQ(::chmod(where.c_str(), fault.folderMode), 0);
     if (fault.unprivileged) {
         // With the permissions in force, a 0444 file cannot be opened for writing.
@@ -336,8 +339,8 @@ TEST_P(PairFaultTest, KeepsWhatTheUserHad) {
         EXPECT_EQ(modeOf(values), fault.valuesMode);
     }
     EXPECT_EQ(modeOf(namesHeld), fault.namesMode);
-    EXPECT_EQ(ownerOf(namesHeld), owner);
-    EXPECT_EQ(ownerOf(values), owner);
+    EXPECT_EQ(ownerAndGroupOf(namesHeld), std::make_pair(owner, group));
+    EXPECT_EQ(ownerAndGroupOf(values), std::make_pair(owner, group));
     EXPECT_EQ(fs::is_symlink(names), fault.namesLinked);
     EXPECT_EQ(fs::is_symlink(values), fault.valuesReachNames);
     if (fault.namesLinked) {
