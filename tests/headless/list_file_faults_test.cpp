@@ -241,7 +241,15 @@ bool rerunAsNobody(std::string& why) {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     const std::string filter
         = std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
-    const std::string self = fs::read_symlink("/proc/self/exe").string();
+    const fs::path self = fs::read_symlink("/proc/self/exe");
+    // Every folder on the way, and the program, must be open to other users.
+    for (fs::path part = self; part != part.root_path(); part = part.parent_path()) {
+        struct stat status { };
+        if (::stat(part.c_str(), &status) != 0 || !(status.st_mode & S_IXOTH)) {
+            why = part.string() + " is closed to other users, so nobody cannot run the test";
+            return false;
+        }
+    }
     const pid_t child = ::fork();
     if (child == 0) {
         ::execlp("setpriv", "setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups",
