@@ -38,14 +38,15 @@ scratch=$(mktemp -d "$memory/huemill-fuzz-XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 export TMPDIR=$scratch
 
-# The files each target is named for, and the room its inputs need: a line reader input must
-# fill more than one 4096-byte block, a list pair more than that in each file.
+# The files each target is named for, and the room its inputs need: a text longer than the 255
+# bytes a control holds, a line reader input filling several 4096-byte blocks, and a list pair
+# more than a block in each file.
 declare -A sources=(
     [codec_fuzz]="core/codec.cpp"
     [line_reader_fuzz]="list/line_reader.cpp"
     [form_load_fuzz]="list/list_files.cpp list/list_file_commands.cpp"
 )
-declare -A max_len=([codec_fuzz]=64 [line_reader_fuzz]=20000 [form_load_fuzz]=20000)
+declare -A max_len=([codec_fuzz]=300 [line_reader_fuzz]=20000 [form_load_fuzz]=20000)
 min_coverage=95
 
 status=0
