@@ -42,7 +42,7 @@ void readAndSplit(benchmark::State& state) {
         const ReadLines valueLines = splitLines(fileBytes(valuesFileName(names)), SIZE_MAX);
         benchmark::DoNotOptimize(nameLines.lines.data());
         benchmark::DoNotOptimize(valueLines.lines.data());
-        if (nameLines.total != bench::kFullList)
+        if (nameLines.lines.size() != bench::kFullList)
             state.SkipWithError("the names file did not read back whole");
     }
 }

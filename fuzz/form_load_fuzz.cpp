@@ -1,16 +1,20 @@
 // Loading an arbitrary pair of list files into the main window through the open dialog, then
 // choosing entries by name and double-clicking rows of the table: no crash, no undefined
 // behaviour, a failed load leaves the list as it was, and a load that succeeds keeps one item
-// per row and gives back the same list when saved and loaded again.
+// per row and gives back the same list when saved and loaded again. A save that fails, because
+// the values file cannot replace its old one or the names file would be its own values file,
+// leaves the old pair byte for byte.
 #include "tests/support/fake_platform.h"
 #include "ui/tform1.h"
 #include "ui/toolkit/application.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -28,7 +32,16 @@ enum Flags : std::uint8_t {
     // 4096-byte blocks and the combo box's limit.
     kRepeatShift = 2,
     kRepeatMask = 0x7 << kRepeatShift,
+    // The save that follows a load fails as it puts the values file in place.
+    kValuesSwapFails = 1 << 5,
+    // That save goes to a names file that is its own values file.
+    kSaveOverItsOwnValues = 1 << 6,
+    // Both dialogs are cancelled once first.
+    kCancelFirst = 1 << 7,
 };
+
+// The path whose replacement fails, when one is to.
+std::string failingTarget;
 // Room for more names than the combo box holds, as empty lines with LF ends.
 constexpr std::size_t kMaxNamesFileSize = 40 * 1024;
 // Entries chosen at each end of a long list: enough to reach every kind of row without letting
@@ -97,7 +110,30 @@ template<typename Choose> void chooseEach(int count, Choose choose) {
     }
 }
 
+std::string contentOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
+}
+
+bool failsHere(const char* to) {
+    if (failingTarget.empty() || failingTarget != to)
+        return false;
+    errno = EIO;
+    return true;
+}
+
 } // namespace
+
+// The list layer's renames, routed here (the target is linked with --wrap).
+extern "C" int __real_rename(const char* from, const char* to);
+extern "C" int __wrap_rename(const char* from, const char* to) {
+    return failsHere(to) ? -1 : __real_rename(from, to);
+}
+extern "C" int __real_renameat2(int, const char*, int, const char*, unsigned);
+extern "C" int __wrap_renameat2(
+    int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) {
+    return failsHere(to) ? -1 : __real_renameat2(fromFolder, from, toFolder, to, flags);
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 3)
@@ -124,6 +160,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         form.AddToLstBtn.userClick();
     }
     const ListState before = listOf(form);
+    if (flags & kCancelFirst) {
+        form.Save1.userClick();
+        form.Open1.userClick();
+        require(listOf(form) == before && platform.boxes.empty());
+    }
 
     platform.fileReplies.push_back(namesPath);
     form.Open1.userClick();
@@ -143,11 +184,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(form.ComboBox1.items() == loaded.items && form.StringGrid1.column(0) == loaded.names
         && form.StringGrid1.column(1) == loaded.colours);
 
-    // What the program wrote it must read back as it was.
+    // What the program wrote it must read back as it was; a save that fails leaves the old pair.
     platform.boxes.clear();
-    const std::string againPath = folder().path("again.clr");
+    const bool ownValues = flags & kSaveOverItsOwnValues;
+    const std::string againPath = folder().path(ownValues ? "same.hex" : "again.clr");
+    const std::string againValues = folder().path(ownValues ? "same.hex" : "again.hex");
+    const std::string oldNames = contentOf(againPath);
+    const std::string oldValues = contentOf(againValues);
+    if (flags & kValuesSwapFails)
+        failingTarget = againValues;
     platform.fileReplies.push_back(againPath);
     form.Save1.userClick();
+    failingTarget.clear();
+    if (ownValues || (flags & kValuesSwapFails)) {
+        require(
+            platform.errors() == std::vector<Text> { "Cannot create file " + againValues + "." });
+        require(contentOf(againPath) == oldNames && contentOf(againValues) == oldValues);
+        return 0;
+    }
     platform.fileReplies.push_back(againPath);
     form.Open1.userClick();
     require(platform.boxes.empty());

@@ -1,7 +1,6 @@
 #include "line_reader.h"
 
 #include "ui/toolkit/program_error.h"
-#include "ui/toolkit/windows1252.h"
 
 #include <algorithm>
 #include <array>
@@ -21,8 +20,9 @@ bool endsData(char byte) {
     return byte == '\0' || byte == '\x1A';
 }
 
-// Splits bytes into lines; gives false when a NUL or ^Z byte ended the data. The caller hands
-// over whole lines only, except at the end of the data, where the last line ends anyway.
+// Splits bytes into lines; gives false when a NUL or ^Z byte ended the data or the sink wants no
+// more. The caller hands over whole lines only, except at the end of the data, where the last
+// line ends anyway.
 bool splitInto(const char* data, std::size_t size, const LineSink& sink) {
     std::size_t pos = 0;
     while (pos < size) {
@@ -31,17 +31,15 @@ bool splitInto(const char* data, std::size_t size, const LineSink& sink) {
             ++end;
         const bool hasText = end > pos;
         Text line(data + pos, std::min(end - pos, kMaxTextLength));
-        if (end == size) {
-            if (hasText)
-                sink(std::move(line));
-            return true;
-        }
+        if (end == size)
+            return !hasText || sink(std::move(line));
         if (endsData(data[end])) {
             if (hasText)
                 sink(std::move(line));
             return false;
         }
-        sink(std::move(line));
+        if (!sink(std::move(line)))
+            return false;
         pos = end + 1;
         if (data[end] == '\r' && pos < size && data[pos] == '\n')
             ++pos;
@@ -49,18 +47,26 @@ bool splitInto(const char* data, std::size_t size, const LineSink& sink) {
     return true;
 }
 
+bool isRegularFile(const struct stat& status) {
+    return S_ISREG(status.st_mode);
+}
+
 class InputFile {
 public:
-    explicit InputFile(const std::string& path)
-        : m_fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
-        // A folder is not a file that can be read, although the system lets it be opened.
+    // A pipe with no writer would block the open and each read, and a device may never end, so
+    // only a regular file is opened: the name is looked at first, so that no device is opened
+    // at all, and the open file once more, in case the name was changed in between. Opening
+    // without waiting keeps a pipe that appears in between from blocking.
+    explicit InputFile(const std::string& path) {
         struct stat status { };
-        if (m_fd >= 0 && (::fstat(m_fd, &status) != 0 || S_ISDIR(status.st_mode))) {
+        if (::stat(path.c_str(), &status) == 0 && isRegularFile(status))
+            m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+        if (m_fd >= 0 && (::fstat(m_fd, &status) != 0 || !isRegularFile(status))) {
             ::close(m_fd);
             m_fd = -1;
         }
         if (m_fd < 0)
-            throw ProgramError("Cannot open file " + utf8ToWindows1252(path));
+            throw ProgramError("Cannot open file ", path);
     }
     ~InputFile() { ::close(m_fd); }
     InputFile(const InputFile&) = delete;
@@ -77,14 +83,14 @@ public:
     }
 
 private:
-    int m_fd;
+    int m_fd = -1;
 };
 
 LineSink keeper(ReadLines& result, std::size_t keepAtMost) {
     return [&result, keepAtMost](Text line) {
         if (result.lines.size() < keepAtMost)
             result.lines.push_back(std::move(line));
-        ++result.total;
+        return result.lines.size() < keepAtMost;
     };
 }
 

@@ -18,22 +18,23 @@ inline constexpr std::size_t kLineBufferSize = 4096;
 
 // Fills the buffer with up to size bytes and gives their count; 0 means the data has ended.
 using ByteSource = std::function<std::size_t(char* buffer, std::size_t size)>;
-// Takes one line; it may throw to stop the reading.
-using LineSink = std::function<void(Text line)>;
+// Takes one line and tells whether it wants more; false ends the reading there, so that no
+// more of the source is read than the lines that are kept. It may throw to stop the reading.
+using LineSink = std::function<bool(Text line)>;
 
 // The lines of the source, handed to the sink in order as each block is split.
 // Fails with "Line too long" when a full buffer has no line feed after its first byte.
 void readLinesFrom(const ByteSource& source, const LineSink& sink);
 
-// As readLinesFrom, from a file; a failed read counts as the end of the file.
-// Fails with "Cannot open file %s" when the file cannot be opened for reading.
+// As readLinesFrom, from a file; a failed read counts as the end of the file. Only a regular
+// file is read: anything else (a pipe, a device, a folder) fails with "Cannot open file %s"
+// before a read could wait, as does a file that cannot be opened for reading.
 void readLines(const std::string& path, const LineSink& sink);
 
-// The first lines, kept up to a limit so that a huge file needs no more memory than they do,
-// and the count of all lines.
+// The first lines, up to a limit: the reading stops there, so a huge file costs no more time or
+// memory than the lines kept.
 struct ReadLines {
     std::vector<Text> lines;
-    std::size_t total = 0;
 };
 ReadLines readLines(const std::string& path, std::size_t keepAtMost);
 ReadLines splitLines(std::string_view bytes, std::size_t keepAtMost);

@@ -12,7 +12,9 @@ namespace {
 // Large enough that a full list (about 4 MB) takes a few dozen system calls, not a thousand.
 constexpr std::size_t kBufferSize = 64 * 1024;
 
-void writeAll(int fd, const std::string& bytes) {
+} // namespace
+
+void writeBytes(int fd, std::string_view bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -23,20 +25,18 @@ void writeAll(int fd, const std::string& bytes) {
     }
 }
 
-} // namespace
-
 void writeLines(int fd, const std::vector<Text>& texts) {
     std::string buffer;
     buffer.reserve(kBufferSize);
     for (const Text& text : texts) {
         if (!buffer.empty() && buffer.size() + text.size() + 2 > kBufferSize) {
-            writeAll(fd, buffer);
+            writeBytes(fd, buffer);
             buffer.clear();
         }
         buffer += text;
         buffer += "\r\n";
     }
-    writeAll(fd, buffer);
+    writeBytes(fd, buffer);
 }
 
 } // namespace huemill

@@ -5,11 +5,14 @@
 
 #include "ui/toolkit/text.h"
 
+#include <string_view>
 #include <vector>
 
 namespace huemill {
 
 // Fails with "Stream write error" when the system does not take all the bytes.
 void writeLines(int fd, const std::vector<Text>& texts);
+// Writes the bytes as they are; fails as writeLines does.
+void writeBytes(int fd, std::string_view bytes);
 
 } // namespace huemill

@@ -1,11 +1,9 @@
 #include "list_files.h"
 
 #include "line_reader.h"
-#include "line_writer.h"
 #include "replacement_file.h"
 #include "ui/toolkit/combo_box.h"
 #include "ui/toolkit/program_error.h"
-#include "ui/toolkit/windows1252.h"
 #include "values_file_name.h"
 
 namespace huemill {
@@ -13,17 +11,25 @@ namespace huemill {
 void saveListPair(
     const std::string& namesPath, const std::vector<Text>& names, const std::vector<Text>& values) {
     const std::string valuesPath = valuesFileName(namesPath);
-    // A names file named like its own values file would be overwritten by the colour texts.
-    if (valuesPath == namesPath)
-        throw ProgramError("Cannot create file " + utf8ToWindows1252(valuesPath));
     ReplacementFile namesFile(namesPath);
-    writeLines(namesFile.fd(), names);
-    namesFile.finish();
     ReplacementFile valuesFile(valuesPath);
-    writeLines(valuesFile.fd(), values);
-    valuesFile.finish();
-    namesFile.commit();
-    valuesFile.commit();
+    namesFile.write(names);
+    valuesFile.write(values);
+    namesFile.put();
+    // A names file whose values file is itself, by its name, through a link or on a file system
+    // that ignores case, would lose its names to the colour texts.
+    if (namesFile.isReachedBy(valuesPath)) {
+        namesFile.undo();
+        throw ProgramError("Cannot create file ", valuesPath);
+    }
+    try {
+        valuesFile.put();
+    } catch (const ProgramError&) {
+        namesFile.undo();
+        throw;
+    }
+    namesFile.keep();
+    valuesFile.keep();
 }
 
 LoadedList loadListPair(const std::string& namesPath) {
@@ -33,7 +39,9 @@ LoadedList loadListPair(const std::string& namesPath) {
         if (list.names.size() >= static_cast<std::size_t>(ComboBox::kMaxItems))
             throw ProgramError("Unable to insert a line");
         list.names.push_back(std::move(line));
+        return true;
     });
+    // The reading stops at the last row: lines beyond it would be dropped anyway.
     list.values = readLines(valuesFileName(namesPath), list.names.size() + 1).lines;
     return list;
 }

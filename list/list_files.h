@@ -11,8 +11,10 @@
 
 namespace huemill {
 
-// Writes both files in full before either replaces its old file, so a failure leaves the old
-// pair as it was. Fails with "Cannot create file %s" or "Stream write error".
+// Writes both files in full before either replaces its old file, and puts the old names file
+// back when the values file cannot follow, so a failure leaves the old pair as it was. Existing
+// files keep their mode, owner, group and links. Fails with "Cannot create file %s" or "Stream
+// write error".
 void saveListPair(
     const std::string& namesPath, const std::vector<Text>& names, const std::vector<Text>& values);
 
@@ -23,9 +25,10 @@ struct LoadedList {
     std::vector<Text> values;
 };
 
-// Reads both files completely before giving anything back. Fails with "Cannot open file %s",
-// "Line too long", or "Unable to insert a line" when there are more names than the combo box
-// holds.
+// Reads both files before giving anything back, the values file only as far as the table has
+// rows. Only regular files are read, without waiting on a pipe or device. Fails with "Cannot open
+// file %s", "Line too long", or "Unable to insert a line" when there are more names than the combo
+// box holds.
 LoadedList loadListPair(const std::string& namesPath);
 
 } // namespace huemill

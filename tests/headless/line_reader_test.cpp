@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sys/stat.h>
 
 namespace huemill {
 namespace {
@@ -56,7 +57,7 @@ ReadLines readFrom(std::string_view bytes, bool byteByByte) {
         },
         [&](Text line) {
             result.lines.push_back(std::move(line));
-            ++result.total;
+            return true;
         });
     return result;
 }
@@ -119,33 +120,52 @@ INSTANTIATE_TEST_SUITE_P(Bytes, LineReaderTest,
             + (std::get<1>(info.param) ? "_ByteByByte" : "");
     });
 
-TEST(LineReaderLimitTest, KeepsTheFirstLinesAndCountsThemAll) {
-    const ReadLines result = splitLines(numberedLines(100000, 8, "\r\n"), 3);
-    EXPECT_EQ(result.lines, numbered(3, 8));
-    EXPECT_EQ(result.total, 100000u);
+TEST(LineReaderLimitTest, StopsReadingOnceTheLinesWanted) {
+    const std::string bytes = numberedLines(100000, 8, "\r\n");
+    EXPECT_EQ(splitLines(bytes, 3).lines, numbered(3, 8));
+    // The sink's refusal ends the reading within the first block.
+    std::size_t served = 0;
+    Lines taken;
+    readLinesFrom(
+        [&](char* buffer, std::size_t size) {
+            const std::size_t n = std::min(size, bytes.size() - served);
+            bytes.copy(buffer, n, served);
+            served += n;
+            return n;
+        },
+        [&](Text line) {
+            taken.push_back(std::move(line));
+            return taken.size() < 3;
+        });
+    EXPECT_EQ(taken, numbered(3, 8));
+    EXPECT_EQ(served, kLineBufferSize);
 }
 
 TEST(LineReaderFileTest, ReadsAFile) {
     testing::TemporaryFolder folder;
     const std::string path = folder.path("WARM.clr");
     testing::writeBytes(path, numberedLines(2000, 30, "\r\n"));
-    const ReadLines result = readLines(path, 5000);
-    EXPECT_EQ(result.lines, numbered(2000, 30));
-    EXPECT_EQ(result.total, 2000u);
+    EXPECT_EQ(readLines(path, 5000).lines, numbered(2000, 30));
 }
 
+// Only a regular file is read, and nothing else can make the reading wait: a pipe with no
+// writer, a device behind a link, a folder and a missing file all fail at once, and the message
+// holds the name as the file system has it.
 TEST(LineReaderFileTest, NamesTheFileThatCannotBeOpened) {
     testing::TemporaryFolder folder;
-    // The message holds the name in the program's code page: é is one byte there.
-    const std::string missing = folder.path("caf\xC3\xA9.clr");
-    const std::string shown = folder.path("caf\xE9.clr");
-    for (const std::string& path : { missing, folder.root().string() }) {
+    const std::string missing = folder.path("caf\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC.clr");
+    const std::string pipe = folder.path("pipe.clr");
+    const std::string device = folder.path("zero.clr");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", device);
+    for (const std::string& path : { missing, folder.root().string(), pipe, device }) {
         try {
             readLines(path, 10);
-            FAIL() << path;
+            ADD_FAILURE() << path;
         } catch (const ProgramError& error) {
-            EXPECT_EQ(error.message(),
-                "Cannot open file " + (path == missing ? shown : folder.root().string()));
+            EXPECT_EQ(error.message(), "Cannot open file " + path);
+            EXPECT_EQ(error.text(), "Cannot open file ");
+            EXPECT_EQ(error.fileName(), path);
         }
     }
 }

@@ -15,7 +15,10 @@
 #include <string_view>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 namespace huemill {
 namespace {
@@ -178,6 +181,249 @@ INSTANTIATE_TEST_SUITE_P(ListFileFaults, SaveFaultTest,
         SaveFault { "DiskAlreadyFull", Place::FullDisk, 2, 5, false },
         SaveFault { "ReadOnlyFolder", Place::ReadOnlyFolder, 2, 5, true },
         SaveFault { "MissingFolder", Place::MissingFolder, 2, 5, true }),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// The list layer's swaps of two files come here (the test is linked with --wrap=renameat2), so
+// that a row can make one fail, or all of them as a file system that cannot swap does.
+int swapsBeforeFailure = -1; // the swaps that still succeed before one fails; -1: none fails
+int swapError = 0;
+bool swapsUnsupported = false;
+
+} // namespace
+} // namespace huemill
+
+extern "C" int __real_renameat2(int, const char*, int, const char*, unsigned);
+extern "C" int __wrap_renameat2(
+    int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) {
+    using namespace huemill;
+    if (swapsUnsupported || (swapsBeforeFailure >= 0 && swapsBeforeFailure-- == 0)) {
+        errno = swapsUnsupported ? EINVAL : swapError;
+        return -1;
+    }
+    return __real_renameat2(fromFolder, from, toFolder, to, flags);
+}
+
+namespace huemill {
+namespace {
+
+// Saving over a pair as a user may have set it up: private, linked, read-only, in a folder that
+// takes no new file, or with a file system that fails or cannot swap. Rows that depend on
+// permissions run as an unprivileged user, since root may write any file.
+struct PairFault {
+    const char* label;
+    mode_t namesMode = 0644, valuesMode = 0644, folderMode = 0755;
+    bool namesLinked = false; // the names file is a link to a file in another folder
+    bool valuesReachNames = false; // the values file's name is a link to the names file
+    bool unprivileged = false;
+    int swapsBeforeFailure = -1;
+    bool swapsUnsupported = false;
+    const char* failingFile = nullptr; // "names" or "values": Cannot create file; else saved
+};
+
+void PrintTo(const PairFault& fault, std::ostream* out) {
+    *out << fault.label;
+}
+
+mode_t modeOf(const std::string& path) {
+    struct stat status { };
+    EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
+    return status.st_mode & 07777;
+}
+
+std::pair<uid_t, gid_t> ownerAndGroupOf(const std::string& path) {
+    struct stat status { };
+    ::stat(path.c_str(), &status);
+    return { status.st_uid, status.st_gid };
+}
+
+// Runs the current test again in a child process as nobody; false when that is impossible.
+bool rerunAsNobody(std::string& why) {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string filter
+        = std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
+    const fs::path self = fs::read_symlink("/proc/self/exe");
+    // Every folder on the way, and the program, must be open to other users.
+    for (fs::path part = self; part != part.root_path(); part = part.parent_path()) {
+        struct stat status { };
+        if (::stat(part.c_str(), &status) != 0 || !(status.st_mode & S_IXOTH)) {
+            why = part.string() + " is closed to other users, so nobody cannot run the test";
+            return false;
+        }
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::execlp("setpriv", "setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups",
+            self.c_str(), filter.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 127) {
+        why = "setpriv cannot run the test as nobody";
+        return false;
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "the unprivileged run failed, status " << status;
+    return true;
+}
+
+class PairFaultTest : public ListFileFaultsTest, public ::testing::WithParamInterface<PairFault> {
+protected:
+    ~PairFaultTest() override {
+        swapsBeforeFailure = -1;
+        swapsUnsupported = false;
+        // The folder must be writable again for it to be removed.
+        ::chmod(path("pair").c_str(), 0755);
+    }
+    const std::string kOldNames = "Old\r\n";
+    const std::string kOldValues = "#010203\r\n\r\n";
+};
+
+TEST_P(PairFaultTest, KeepsWhatTheUserHad) {
+    const PairFault& fault = GetParam();
+    if (fault.unprivileged && ::geteuid() == 0) {
+        std::string why;
+        if (!rerunAsNobody(why))
+            GTEST_SKIP() << why;
+        return;
+    }
+    const std::string where = path("pair");
+    const std::string names = where + "/WARM.clr";
+    const std::string values = where + "/WARM.hex";
+    // Where the names are really kept: the link's target, or the file itself.
+    const std::string namesHeld = fault.namesLinked ? path("real/WARM.clr") : names;
+    fs::create_directories(path("real"));
+    fs::create_directory(where);
+    testing::writeBytes(namesHeld, kOldNames);
+    if (fault.namesLinked)
+        fs::create_symlink(namesHeld, names);
+    if (fault.valuesReachNames)
+        fs::create_symlink("WARM.clr", values);
+    else
+        testing::writeBytes(values, kOldValues);
+    ASSERT_EQ(::chmod(namesHeld.c_str(), fault.namesMode), 0);
+    if (!fault.valuesReachNames) {
+        ASSERT_EQ(::chmod(values.c_str(), fault.valuesMode), 0);
+    }
+    // As root, the pair belongs to another user, whose it must stay.
+    const bool root = ::geteuid() == 0;
+    const uid_t owner = root ? 65534 : ::geteuid();
+    const gid_t group = root ? 65534 : ::getegid();
+    ASSERT_EQ(::chown(namesHeld.c_str(), owner, group), 0);
+    ASSERT_EQ(::lchown(values.c_str(), owner, group), 0);
+    ASSERT_EQ(::chmod(where.c_str(), fault.folderMode), 0);
+    if (fault.unprivileged) {
+        // With the permissions in force, a 0444 file cannot be opened for writing.
+        const int probe = ::open(namesHeld.c_str(), O_WRONLY);
+        if (probe >= 0 && (fault.namesMode & 0200) == 0) {
+            ::close(probe);
+            GTEST_SKIP() << "this process may write any file, so permissions cannot be tested";
+        }
+        if (probe >= 0)
+            ::close(probe);
+    }
+    const std::vector<std::string> before = entries(where);
+    const std::vector<std::string> realBefore = entries(path("real"));
+
+    add("Sky", "#87CEEB");
+    add("Brick", "#B22222");
+    swapsBeforeFailure = fault.swapsBeforeFailure;
+    swapError = EIO;
+    swapsUnsupported = fault.swapsUnsupported;
+    save(names);
+    swapsBeforeFailure = -1;
+    swapsUnsupported = false;
+
+    const bool saved = fault.failingFile == nullptr;
+    if (saved) {
+        EXPECT_EQ(platform.errors(), std::vector<Text> {});
+    } else {
+        expectOneError(
+            "Cannot create file " + (std::string(fault.failingFile) == "names" ? names : values));
+    }
+    EXPECT_EQ(testing::readBytes(names), saved ? "Sky\r\nBrick\r\n" : kOldNames);
+    if (!fault.valuesReachNames) {
+        EXPECT_EQ(testing::readBytes(values), saved ? "#87CEEB\r\n#B22222\r\n\r\n" : kOldValues);
+        EXPECT_EQ(modeOf(values), fault.valuesMode);
+    }
+    EXPECT_EQ(modeOf(namesHeld), fault.namesMode);
+    EXPECT_EQ(ownerAndGroupOf(namesHeld), std::make_pair(owner, group));
+    EXPECT_EQ(ownerAndGroupOf(values), std::make_pair(owner, group));
+    EXPECT_EQ(fs::is_symlink(names), fault.namesLinked);
+    EXPECT_EQ(fs::is_symlink(values), fault.valuesReachNames);
+    if (fault.namesLinked) {
+        EXPECT_EQ(fs::read_symlink(names), namesHeld);
+    }
+    // No temporary file is left in either folder.
+    EXPECT_EQ(entries(where), before);
+    EXPECT_EQ(entries(path("real")), realBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(ListFileFaults, PairFaultTest,
+    ::testing::Values(PairFault { .label = "PrivatePair", .namesMode = 0600, .valuesMode = 0600 },
+        PairFault { .label = "LinkedNamesFile", .namesLinked = true },
+        PairFault { .label = "ReadOnlyNamesFile",
+            .namesMode = 0444,
+            .unprivileged = true,
+            .failingFile = "names" },
+        PairFault { .label = "ReadOnlyValuesFile",
+            .valuesMode = 0444,
+            .unprivileged = true,
+            .failingFile = "values" },
+        PairFault {
+            .label = "WritablePairInAReadOnlyFolder", .folderMode = 0555, .unprivileged = true },
+        PairFault { .label = "SecondSwapFails", .swapsBeforeFailure = 1, .failingFile = "values" },
+        PairFault { .label = "FirstSwapFails", .swapsBeforeFailure = 0, .failingFile = "names" },
+        PairFault { .label = "FileSystemCannotSwap", .swapsUnsupported = true },
+        PairFault { .label = "ValuesNameReachesTheNamesFile",
+            .valuesReachNames = true,
+            .failingFile = "values" }),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// A load opens nothing but regular files, so nothing can make it wait; the message names the
+// file as the file system does.
+struct LoadPlace {
+    const char* label;
+    const char* namesFile;
+    const char* valuesFile;
+    const char* failing; // the file the message names
+};
+
+void PrintTo(const LoadPlace& place, std::ostream* out) {
+    *out << place.label;
+}
+
+class LoadPlaceTest : public ListFileFaultsTest, public ::testing::WithParamInterface<LoadPlace> {
+protected:
+    // "fifo": a named pipe with no writer; "zero": a link to /dev/zero; "list": a good file.
+    void make(const std::string& at, const std::string& kind, const std::string& bytes) const {
+        if (kind == "fifo")
+            ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0);
+        else if (kind == "zero")
+            fs::create_symlink("/dev/zero", at);
+        else if (kind == "list")
+            testing::writeBytes(at, bytes);
+    }
+};
+
+TEST_P(LoadPlaceTest, RefusesAtOnce) {
+    const LoadPlace& place = GetParam();
+    add("Sky", "#87CEEB");
+    const ListState before = list();
+    const std::string names = path("\xE6\x97\xA5\xE6\x9C\xAC.clr");
+    const std::string values = path("\xE6\x97\xA5\xE6\x9C\xAC.hex");
+    make(names, place.namesFile, "Red\r\n");
+    make(values, place.valuesFile, "#FF0000\r\n\r\n");
+    open(names);
+    expectOneError("Cannot open file " + (std::string(place.failing) == "names" ? names : values));
+    EXPECT_EQ(list(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(ListFileFaults, LoadPlaceTest,
+    ::testing::Values(LoadPlace { "MissingNamesFileNamedInJapanese", "none", "list", "names" },
+        LoadPlace { "NamesFileIsAPipe", "fifo", "list", "names" },
+        LoadPlace { "ValuesFileIsAPipe", "list", "fifo", "values" },
+        LoadPlace { "NamesFileLinksToADevice", "zero", "list", "names" }),
     [](const auto& info) { return std::string(info.param.label); });
 
 // Loading: a file that fails leaves the list as it was, however large the file.

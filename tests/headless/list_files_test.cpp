@@ -109,6 +109,14 @@ TEST_F(ListFilesTest, LoadFailuresNameTheirFile) {
     EXPECT_EQ(errorOf([&] { loadListPair(path("long.clr")); }), "Line too long");
 }
 
+// The values file is read only as far as the table has rows, so what follows them, however
+// long or malformed, costs nothing and fails nothing.
+TEST_F(ListFilesTest, ReadsTheValuesFileOnlyAsFarAsTheRows) {
+    write("rows.clr", "Sky\r\n");
+    write("rows.hex", "#87CEEB\r\n\r\n" + std::string(8192, 'x'));
+    EXPECT_EQ(loadListPair(path("rows.clr")).values, (Lines { "#87CEEB", "" }));
+}
+
 TEST_F(ListFilesTest, KeepsTheValuesFileInADottedFolder) {
     fs::create_directories(path(".local/share"));
     saveListPair(path(".local/share/WARM.CLR"), { "Sky" }, { "#87CEEB", "" });

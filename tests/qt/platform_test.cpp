@@ -102,6 +102,24 @@ private slots:
         QCOMPARE(rejoined.remove(u' '), expected.remove(u' '));
     }
 
+    // A file name in an error is the file system's bytes, not Windows-1252 like the rest.
+    void errorBoxShowsAFileNameAsTheFileSystemHasIt() {
+        QtPlatform platform;
+        QString caption;
+        QString text;
+        ModalWatcher watcher([&](QWidget& modal) {
+            auto& box = dynamic_cast<MessageBox&>(modal);
+            caption = box.windowTitle();
+            text = box.findChild<QLabel*>(QStringLiteral("message"))->accessibleName();
+            box.accept();
+        });
+        platform.showFileError(
+            "Caf\xE9", "Cannot open file ", "/tmp/\xE6\x97\xA5\xE6\x9C\xAC.clr", ".");
+        QCOMPARE(watcher.seen(), 1);
+        QCOMPARE(caption, QStringLiteral("Caf\u00E9"));
+        QCOMPARE(text, QStringLiteral("Cannot open file /tmp/\u65E5\u672C.clr."));
+    }
+
     void colourChooserUsesOnlyTheProgramsCustomColours() {
         QtPlatform platform;
         CustomColors custom;

@@ -40,10 +40,24 @@ void QtPlatform::showWarning(const Text& message) {
     box.exec();
 }
 
-void QtPlatform::showError(const Text& caption, const Text& message) {
-    MessageBox box(
-        QMessageBox::Critical, toQt(caption), toQt(message), QStringLiteral("&OK"), dialogOwner());
+namespace {
+
+void showErrorBox(const QString& caption, const QString& message) {
+    MessageBox box(QMessageBox::Critical, caption, message, QStringLiteral("&OK"), dialogOwner());
     box.exec();
+}
+
+} // namespace
+
+void QtPlatform::showError(const Text& caption, const Text& message) {
+    showErrorBox(toQt(caption), toQt(message));
+}
+
+void QtPlatform::showFileError(
+    const Text& caption, const Text& before, const std::string& fileName, const Text& after) {
+    // File names are decoded as the dialogs encoded them, not as Windows-1252.
+    showErrorBox(toQt(caption),
+        toQt(before) + QFile::decodeName(QByteArray::fromStdString(fileName)) + toQt(after));
 }
 
 std::optional<Color> QtPlatform::chooseColor(Color preset, CustomColors& customColors) {

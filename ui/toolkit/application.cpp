@@ -8,13 +8,23 @@ void Application::runUnit(const std::function<void()>& unit) {
     try {
         unit();
     } catch (const ProgramError& error) {
-        reportError(error.message());
+        if (error.fileName().empty())
+            reportError(error.message());
+        else
+            reportError(error.text(), error.fileName());
     }
 }
 
+namespace {
+constexpr std::size_t kMaxCaptionLength = 63;
+} // namespace
+
 void Application::reportError(const Text& message) {
-    constexpr std::size_t kMaxCaptionLength = 63;
     m_platform.showError(m_title.substr(0, kMaxCaptionLength), message + ".");
+}
+
+void Application::reportError(const Text& message, const std::string& fileName) {
+    m_platform.showFileError(m_title.substr(0, kMaxCaptionLength), message, fileName, ".");
 }
 
 } // namespace huemill

@@ -30,6 +30,8 @@ public:
     // The error report: the message and a full stop, captioned with the title cut to 63
     // characters.
     void reportError(const Text& message);
+    // The same for a message followed by a file name in the file system's bytes.
+    void reportError(const Text& message, const std::string& fileName);
 
     void showHelp(int context) { m_platform.showHelp(m_helpFile, context); }
 

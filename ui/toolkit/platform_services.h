@@ -34,6 +34,12 @@ public:
     virtual void showWarning(const Text& message) = 0;
     // Modal box with a stop icon and an OK button.
     virtual void showError(const Text& caption, const Text& message) = 0;
+    // The same for a message that holds a file name: the name, in the file system's bytes,
+    // stands between two texts. A platform that shows bytes as they are may keep this.
+    virtual void showFileError(
+        const Text& caption, const Text& before, const std::string& fileName, const Text& after) {
+        showError(caption, before + fileName + after);
+    }
     // Modal chooser, fully opened; updates the custom colours the user edits. Empty when
     // cancelled.
     virtual std::optional<Color> chooseColor(Color preset, CustomColors& customColors) = 0;
