@@ -59,10 +59,9 @@ ComboBoxWidget::ComboBoxWidget(ComboBox& model, QWidget* parent)
     });
     connect(m_editField, &QLineEdit::textEdited, this,
         [this](const QString& text) { m_model.userType(fromQt(text)); });
-    m_model.onItemsChange = [this](ComboBox::ItemsChange change) {
-        m_items.itemsChanged(change);
-        showModel();
-    };
+    // The selection and text QComboBox picks by itself as items come and go are put right when
+    // the model's view change follows.
+    m_model.onItemsChange = [this](ComboBox::ItemsChange change) { m_items.itemsChanged(change); };
     m_model.onViewChange = [this] { showModel(); };
     showModel();
 }
