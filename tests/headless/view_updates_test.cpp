@@ -89,6 +89,10 @@ struct ModalCase {
     std::function<void(Application&)> open;
 };
 
+void PrintTo(const ModalCase& modal, std::ostream* out) {
+    *out << modal.name;
+}
+
 class ModalWindowTest : public ViewUpdatesTest, public ::testing::WithParamInterface<ModalCase> { };
 
 TEST_P(ModalWindowTest, OpensOnlyOnceTheViewsAreUpToDate) {
