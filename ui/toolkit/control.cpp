@@ -1,5 +1,7 @@
 #include "control.h"
 
+#include "application.h"
+
 namespace huemill {
 
 Control::Control(Application& app, std::string name)
@@ -7,7 +9,13 @@ Control::Control(Application& app, std::string name)
     , m_name(std::move(name)) {
 }
 
+Control::~Control() {
+    m_app.views().forget(*this);
+}
+
 void Control::setText(Text text) {
+    // The new text and what the control does on it (an edit box's caret) reach the view as one.
+    const ViewUpdates::Hold hold(m_app.views());
     if (replaceText(std::move(text)))
         textChanged();
 }
@@ -36,8 +44,7 @@ void Control::setVisible(bool visible) {
 }
 
 void Control::notifyView() {
-    if (onViewChange)
-        onViewChange();
+    m_app.views().changed(*this);
 }
 
 } // namespace huemill
