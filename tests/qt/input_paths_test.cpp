@@ -1,8 +1,10 @@
 // Ways into the controls that Qt opens on its own, on the offscreen platform: the scroll bar's
 // context menu, text pasted by key or context menu and dropped into the fields, a field typed
-// past its model's length, and a double click on a label.
+// past its model's length, a text written by an assistive technology, and a double click on a
+// label.
 #include "window_fixture.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -154,6 +156,29 @@ private slots:
         QApplication::sendEvent(name, &commit);
         QCOMPARE(m_shown->form.ComboBox1.text().size(), 2u);
         QCOMPARE(name->text(), toQt(m_shown->form.ComboBox1.text()));
+    }
+
+    // An assistive technology writes a field's text through Qt's accessibility interface, past
+    // the field's own editing: it is an edit of the user's all the same, as one line.
+    void anAssistiveTechnologysTextIsAUserEdit() {
+        auto editable = [&](const char* name) {
+            QWidget* widget = m_shown->widget(name);
+            if (auto* box = qobject_cast<QComboBox*>(widget))
+                widget = box->lineEdit();
+            return QAccessible::queryAccessibleInterface(widget);
+        };
+        editable("Rval")->editableTextInterface()->replaceText(0, 3, QStringLiteral("12\n3"));
+        QCOMPARE(m_shown->form.Rval.text(), Text("12"));
+        QCOMPARE(m_shown->widget<QLineEdit>("Rval")->text(), QStringLiteral("12"));
+        QCOMPARE(m_shown->form.Edit1.text(), Text("#0CFFFF"));
+        // A read-only box keeps its model's text.
+        editable("Edit1")->setText(QAccessible::Value, QStringLiteral("#123456"));
+        QCOMPARE(m_shown->form.Edit1.text(), Text("#0CFFFF"));
+        QCOMPARE(m_shown->widget<QLineEdit>("Edit1")->text(), QStringLiteral("#0CFFFF"));
+        editable("ComboBox1")->setText(QAccessible::Value, QStringLiteral("Sky\rblue"));
+        QCOMPARE(m_shown->form.ComboBox1.text(), Text("Sky"));
+        QCOMPARE(
+            m_shown->widget<QComboBox>("ComboBox1")->lineEdit()->text(), QStringLiteral("Sky"));
     }
 
     void aDoubleClickOnALabelIsOneClick() {

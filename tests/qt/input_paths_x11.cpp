@@ -191,6 +191,28 @@ private slots:
         QCOMPARE(m_shown->form.ComboBox1.itemIndex(), 2);
     }
 
+    // What the open list's keys chose is forgotten when the list closes without choosing, so a
+    // later key on the closed box that comes back to that item still selects it.
+    void aListClosedWithEscForgetsWhatItsKeysChose() {
+        int clicks = 0;
+        m_shown->form.ComboBox1.onClick = [&] { ++clicks; };
+        auto* combo = m_shown->widget<QComboBox>("ComboBox1");
+        combo->setFocus();
+        combo->showPopup();
+        QTRY_VERIFY(combo->view()->isVisible());
+        pressKey(Qt::Key_Down);
+        QCOMPARE(clicks, 1);
+        pressKey(Qt::Key_Escape);
+        QTRY_VERIFY(!combo->view()->isVisible());
+        // As a refresh's name lookup selects an entry.
+        m_shown->form.ComboBox1.setItemIndex(1);
+        QApplication::processEvents();
+        pressKey(Qt::Key_Up);
+        QCOMPARE(clicks, 2);
+        QCOMPARE(m_shown->form.ComboBox1.itemIndex(), 0);
+        QCOMPARE(combo->lineEdit()->text(), QStringLiteral("Red"));
+    }
+
     void menuShortcutsActInTheOpenList() {
         int helpTopics = 0;
         m_shown->platform.helpViewer = [&](const std::string&, int) { ++helpTopics; };

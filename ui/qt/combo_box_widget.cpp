@@ -7,6 +7,7 @@
 #include <QItemDelegate>
 #include <QKeyEvent>
 #include <QListView>
+#include <QTimer>
 
 namespace huemill {
 
@@ -20,15 +21,25 @@ public:
     bool finishingEdit() const { return m_finishing; }
 
 protected:
+    // While the list is open, and as it closes, QComboBox sets the field to the item the user
+    // chooses there.
+    bool takesOutsideText() const override {
+        const auto* box = static_cast<const ComboBoxWidget*>(parentWidget());
+        return !box->view()->isVisible() && !box->m_listClosing;
+    }
+
     void focusOutEvent(QFocusEvent* event) override {
         m_finishing = true;
-        SingleLineEdit::focusOutEvent(event);
+        programChange([&] { SingleLineEdit::focusOutEvent(event); });
         m_finishing = false;
     }
     void keyPressEvent(QKeyEvent* event) override {
         const bool finishing = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
         m_finishing = finishing;
-        SingleLineEdit::keyPressEvent(event);
+        if (finishing)
+            programChange([&] { SingleLineEdit::keyPressEvent(event); });
+        else
+            SingleLineEdit::keyPressEvent(event);
         m_finishing = false;
     }
 
@@ -113,7 +124,9 @@ ComboBoxWidget::ComboBoxWidget(ComboBox& model, QWidget* parent)
     });
     // The selection and text QComboBox picks by itself as items come and go are put right when
     // the model's view change follows.
-    m_model.onItemsChange = [this](ComboBox::ItemsChange change) { m_items.itemsChanged(change); };
+    m_model.onItemsChange = [this](ComboBox::ItemsChange change) {
+        m_editField->programChange([&] { m_items.itemsChanged(change); });
+    };
     m_model.onViewChange = [this] { showModel(); };
     showModel();
 }
@@ -132,18 +145,42 @@ void ComboBoxWidget::showPopup() {
     QComboBox::showPopup();
 }
 
+void ComboBoxWidget::hidePopup() {
+    m_listClosing = true;
+    QComboBox::hidePopup();
+    // Qt hides the list before it shows and activates the item a click or Return chose there;
+    // after that, what the list's keys selected is no longer the item on show.
+    QTimer::singleShot(0, this, [this] {
+        m_listClosing = false;
+        m_listSelected = -1;
+    });
+}
+
 void ComboBoxWidget::selectFromList(int row) {
     m_listSelected = row;
     m_model.userSelect(row);
     showModel();
 }
 
+bool ComboBoxWidget::event(QEvent* event) {
+    // The box's own keys and wheel make QComboBox set the field to an item; the user's typing
+    // reaches the field as edits of its own.
+    // Events come before the field exists too, while the box is being made.
+    if (!m_editField)
+        return QComboBox::event(event);
+    bool handled = false;
+    m_editField->programChange([&] { handled = QComboBox::event(event); });
+    return handled;
+}
+
 void ComboBoxWidget::showModel() {
-    if (currentIndex() != m_model.itemIndex())
-        setCurrentIndex(m_model.itemIndex());
-    const QString shown = toQt(m_model.text());
-    if (m_editField->text() != shown)
-        m_editField->setText(shown);
+    m_editField->programChange([&] {
+        if (currentIndex() != m_model.itemIndex())
+            setCurrentIndex(m_model.itemIndex());
+        const QString shown = toQt(m_model.text());
+        if (m_editField->text() != shown)
+            m_editField->setText(shown);
+    });
     mirrorControlState(*this, m_model);
 }
 

@@ -21,6 +21,10 @@ public:
     void setItemHeight(int height);
 
     void showPopup() override;
+    void hidePopup() override;
+
+protected:
+    bool event(QEvent* event) override;
 
 private:
     class EditField;
@@ -31,9 +35,11 @@ private:
 
     ComboBox& m_model;
     ComboItemsModel m_items;
-    EditField* m_editField;
+    EditField* m_editField = nullptr;
     // The row the open list's keys selected last, until the list is next opened or activated.
     int m_listSelected = -1;
+    // From the list's closing until the event that closed it has been handled.
+    bool m_listClosing = false;
 };
 
 } // namespace huemill

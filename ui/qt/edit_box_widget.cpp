@@ -10,11 +10,13 @@ EditBoxWidget::EditBoxWidget(EditBox& model, QWidget* parent)
     , m_model(model) {
     nameWidget(*this, m_model);
     // textEdited comes from the user only: typing, deleting, pasting, dropping, cutting, undoing,
-    // and dragging text out of the field.
+    // dragging text out of the field, and an assistive technology setting its text.
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
         const bool outer = m_userEditing;
         m_userEditing = true;
-        m_model.userEdit(fromQt(text));
+        // A read-only box takes no edit; only a text set from outside can reach here.
+        if (!m_model.readOnly())
+            m_model.userEdit(fromQt(text));
         showModel();
         m_userEditing = outer;
     });
@@ -30,7 +32,7 @@ void EditBoxWidget::showModel() {
     const QString shown = toQt(m_model.text());
     const bool replaced = text() != shown;
     if (replaced)
-        setText(shown);
+        programChange([&] { setText(shown); });
     setReadOnly(m_model.readOnly());
     mirrorControlState(*this, m_model);
     if (replaced || !m_userEditing)

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <utility>
 
 namespace huemill {
 
@@ -36,6 +37,29 @@ QAction* standardPasteItem(const QMenu& menu) {
 }
 
 } // namespace
+
+SingleLineEdit::SingleLineEdit(QWidget* parent)
+    : QLineEdit(parent) {
+    // The user's own edits send textEdited, then textChanged with the same text; a textChanged
+    // without it is a text set from outside the field's editing.
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
+        m_userEdited = true;
+        m_editedText = text;
+    });
+    connect(this, &QLineEdit::textChanged, this,
+        [this](const QString& text) { takeOutsideText(text); });
+}
+
+void SingleLineEdit::takeOutsideText(const QString& text) {
+    if (m_userEdited && text == m_editedText) {
+        m_userEdited = false;
+        return;
+    }
+    if (m_programChange || !takesOutsideText())
+        return;
+    emit textEdited(singleLineText(text));
+    m_userEdited = false;
+}
 
 void SingleLineEdit::pasteFrom(QClipboard::Mode mode) {
     if (isReadOnly())

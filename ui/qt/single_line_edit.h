@@ -2,6 +2,8 @@
 // in from outside (paste by key or context menu, middle-click paste of the X selection, a drop,
 // an input method's commit) only as one line: what comes before its first line break, without
 // NUL and ^Z. A tab stays. Typing cannot enter those characters, so every way in is covered.
+// A text set on the field by anything but the program (an assistive technology writing its
+// value) comes in the same way, as an edit of the user's.
 #pragma once
 
 #include <QClipboard>
@@ -14,9 +16,22 @@ QString singleLineText(const QString& text);
 
 class SingleLineEdit : public QLineEdit {
 public:
-    using QLineEdit::QLineEdit;
+    explicit SingleLineEdit(QWidget* parent = nullptr);
+
+    // Runs a change the program makes to the field (or asks Qt to make), whose text changes are
+    // not the user's.
+    template<typename Change> void programChange(Change&& change) {
+        const bool outer = m_programChange;
+        m_programChange = true;
+        change();
+        m_programChange = outer;
+    }
 
 protected:
+    // Whether a text set from outside is the user's now; a field inside a larger widget may
+    // know of moments when only Qt itself sets it.
+    virtual bool takesOutsideText() const { return true; }
+
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -25,6 +40,11 @@ protected:
 
 private:
     void pasteFrom(QClipboard::Mode mode);
+    void takeOutsideText(const QString& text);
+
+    bool m_programChange = false;
+    bool m_userEdited = false;
+    QString m_editedText;
 };
 
 } // namespace huemill
