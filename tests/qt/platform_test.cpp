@@ -79,20 +79,26 @@ private slots:
         QString shown;
         QStringList lines;
         int widestLine = 0;
+        int labelWidth = 0;
+        QString toldName;
+        // The box is read and closed first, and checked after: a failed check here would leave
+        // it open.
         ModalWatcher watcher([&](QWidget& modal) {
-            auto& box = dynamic_cast<MessageBox&>(modal);
-            boxWidth = box.width();
-            auto* text = box.findChild<QLabel*>(QStringLiteral("message"));
-            shown = text->text();
-            lines = shown.split(u'\n');
-            for (const QString& line : lines)
-                widestLine = std::max(widestLine, text->fontMetrics().horizontalAdvance(line));
-            QCOMPARE(text->accessibleName(), message);
-            QVERIFY(text->width() >= widestLine);
-            box.accept();
+            if (auto* text = modal.findChild<QLabel*>(QStringLiteral("message"))) {
+                boxWidth = modal.width();
+                shown = text->text();
+                lines = shown.split(u'\n');
+                for (const QString& line : lines)
+                    widestLine = std::max(widestLine, text->fontMetrics().horizontalAdvance(line));
+                labelWidth = text->width();
+                toldName = text->accessibleName();
+            }
+            modal.close();
         });
         platform.showError("Huemill - Final Beta", fromQt(message));
         QCOMPARE(watcher.seen(), 1);
+        QCOMPARE(toldName, message);
+        QVERIFY(labelWidth >= widestLine);
         const int halfScreen = QGuiApplication::primaryScreen()->geometry().width() / 2;
         QVERIFY2(boxWidth <= halfScreen, qPrintable(QString::number(boxWidth)));
         QVERIFY(lines.size() >= 3);
@@ -108,10 +114,10 @@ private slots:
         QString caption;
         QString text;
         ModalWatcher watcher([&](QWidget& modal) {
-            auto& box = dynamic_cast<MessageBox&>(modal);
-            caption = box.windowTitle();
-            text = box.findChild<QLabel*>(QStringLiteral("message"))->accessibleName();
-            box.accept();
+            caption = modal.windowTitle();
+            if (auto* message = modal.findChild<QLabel*>(QStringLiteral("message")))
+                text = message->accessibleName();
+            modal.close();
         });
         platform.showFileError(
             "Caf\xE9", "Cannot open file ", "/tmp/\xE6\x97\xA5\xE6\x9C\xAC.clr", ".");
