@@ -124,8 +124,10 @@ void ReplacementFile::open() {
         ::fstat(m_newFd, &created);
         m_device = created.st_dev;
         m_inode = created.st_ino;
-    } else if (m_hadOldFile && (errno == EACCES || errno == EPERM)) {
-        // The folder takes no new file, but the old one may be written.
+    } else if (m_hadOldFile && (errno == EACCES || errno == EPERM)
+        && (::fcntl(m_oldFd, F_GETFL) & O_ACCMODE) == O_RDWR) {
+        // The folder takes no new file, but the old one may be written; it must be readable too,
+        // so that a failed write can put its old bytes back.
         m_inPlace = true;
         m_device = old.st_dev;
         m_inode = old.st_ino;
