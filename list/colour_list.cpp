@@ -1,6 +1,7 @@
 #include "colour_list.h"
 
-#include "core/form1_sizes.h"
+#include "form/form1_captions.h"
+#include "form/form1_sizes.h"
 #include "ui/toolkit/application.h"
 #include "ui/toolkit/program_error.h"
 
@@ -100,7 +101,7 @@ void ColourList::StringGrid1DblClick() {
 }
 
 void ColourList::EnableLists1Click() {
-    if (c.EnableLists1.text() == "Enable &Lists")
+    if (c.EnableLists1.text() == form1_captions::kEnableLists)
         enableLists();
     else
         disableLists();
@@ -113,11 +114,11 @@ void ColourList::enableLists() {
     c.AddToLstBtn.setEnabled(true);
     c.DelFrLstBtn.setEnabled(true);
     c.ViewLstBtn.setEnabled(true);
-    c.EnableLists1.setText("Disable &Lists");
+    c.EnableLists1.setText(form1_captions::kDisableLists);
 }
 
 void ColourList::disableLists() {
-    if (c.ViewLstBtn.text() == "Close Full List")
+    if (c.ViewLstBtn.text() == form1_captions::kCloseFullList)
         ViewLstBtnClick();
     c.Save1.setEnabled(false);
     c.Label1.setVisible(false);
@@ -125,16 +126,16 @@ void ColourList::disableLists() {
     c.AddToLstBtn.setEnabled(false);
     c.DelFrLstBtn.setEnabled(false);
     c.ViewLstBtn.setEnabled(false);
-    c.EnableLists1.setText("Enable &Lists");
+    c.EnableLists1.setText(form1_captions::kEnableLists);
 }
 
 void ColourList::ViewLstBtnClick() {
     if (c.Form1.width() < kFullListThreshold) {
         c.Form1.setWidth(kFullListWidth);
-        c.ViewLstBtn.setText("Close Full List");
+        c.ViewLstBtn.setText(form1_captions::kCloseFullList);
     } else {
         c.Form1.setWidth(kNormalWidth);
-        c.ViewLstBtn.setText("View Full List");
+        c.ViewLstBtn.setText(form1_captions::kViewFullList);
     }
 }
 

@@ -4,8 +4,8 @@
 // entry of the colour on display. Saving and loading the list are not done here.
 #pragma once
 
-#include "core/form1_controls.h"
 #include "core/refresh.h"
+#include "form/form1_controls.h"
 
 namespace huemill {
 

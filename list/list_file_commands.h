@@ -4,7 +4,7 @@
 // of each file into row i, and runs no refresh. The files' bytes are list_files.h's job.
 #pragma once
 
-#include "core/form1_controls.h"
+#include "form/form1_controls.h"
 #include "list/colour_list.h"
 
 namespace huemill {

@@ -1,13 +1,14 @@
 // The main window: its controls (inherited, so they read as Edit1, Rval, ...), the editor state,
 // and the handlers, each of which passes on to the part of the program that owns that concern.
-// The constructor gives every control its start state from the layout and binds the handlers.
+// Its controls come with their start state (form/form1_controls.h); the constructor binds each
+// handler to its control in one place, bindHandlers, and runs FormCreate.
 #pragma once
 
 #include "core/brightness_factor.h"
 #include "core/editor_state.h"
-#include "core/form1_controls.h"
 #include "core/refresh.h"
 #include "core/sample_targets.h"
+#include "form/form1_controls.h"
 #include "list/colour_list.h"
 #include "list/list_file_commands.h"
 #include "ui/window_commands.h"
@@ -63,7 +64,7 @@ public:
     void About1Click() { windowCommands.About1Click(); }
 
 private:
-    void applyLayout();
+    void bindHandlers();
 
     Refresh refresh { *this, state };
     SampleTargets sampleTargets { *this, state, refresh };

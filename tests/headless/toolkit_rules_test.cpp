@@ -11,6 +11,7 @@
 #include "ui/toolkit/string_grid.h"
 #include "ui/toolkit/window.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace huemill {
@@ -172,16 +173,30 @@ TEST_F(ToolkitTest, GridLookupFollowsEveryCellWrite) {
 
 TEST_F(ToolkitTest, ShortcutsRunEnabledItemsOnly) {
     Window window { app, "window" };
-    MenuItem copy { app, "copy" };
+    MenuItem copy { window, "copy" };
     copy.setShortcut("Ctrl+C");
     copy.onClick = [&] { calls.push_back("copy"); };
-    window.addMenuItem(copy);
     EXPECT_TRUE(window.userShortcut("Ctrl+C"));
     copy.setEnabled(false);
     EXPECT_TRUE(window.userShortcut("Ctrl+C"));
     copy.userClick();
     EXPECT_FALSE(window.userShortcut("Ctrl+V"));
     EXPECT_EQ(calls, std::vector<std::string> { "copy" });
+}
+
+TEST_F(ToolkitTest, WindowFindsItsControlsByNameAndKind) {
+    Window window { app, "window" };
+    EditBox edit { window, "edit" };
+    Button button { window, "button" };
+    EXPECT_EQ(window.controls(), (std::vector<Control*> { &edit, &button }));
+    EXPECT_EQ(&window.control<EditBox>("edit"), &edit);
+    EXPECT_EQ(&window.control("window"), &window);
+    // A typo or a wrong kind fails at once and says which control was asked for.
+    EXPECT_THAT([&] { window.control("edti"); },
+        ::testing::ThrowsMessage<std::logic_error>(::testing::HasSubstr("edti")));
+    EXPECT_THAT([&] { window.control<EditBox>("button"); },
+        ::testing::ThrowsMessage<std::logic_error>(
+            ::testing::HasSubstr("button is a huemill::Button, not a huemill::EditBox")));
 }
 
 TEST_F(ToolkitTest, DisabledControlsIgnoreTheUser) {

@@ -1,7 +1,8 @@
 // The push button and the radio button on screen. Each shows its model's caption (with its "&"
 // accelerator), enabled and visible state, and the radio button its check mark, which only the
 // model sets: a click, Space or an arrow key moving to the button is passed on as one click,
-// and the marks then show what the model decided.
+// and the marks then show what the model decided. The push button of the OK kind also shows the
+// standard check mark beside its caption.
 #pragma once
 
 #include "ui/toolkit/clickable.h"
@@ -21,6 +22,19 @@ private:
     void showModel();
 
     Button& m_model;
+};
+
+// The check mark a fixed distance from the button's left edge, the caption centred in the space
+// to the right of it.
+class GlyphButtonWidget : public ButtonWidget {
+public:
+    GlyphButtonWidget(Button& model, int glyphMargin, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int m_margin;
 };
 
 class RadioButtonWidget : public QRadioButton {

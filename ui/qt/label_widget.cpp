@@ -12,7 +12,6 @@ LabelWidget::LabelWidget(Label& model, bool ownTextColor, QWidget* parent)
     , m_model(model)
     , m_ownTextColor(ownTextColor) {
     setTextFormat(Qt::PlainText);
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_model.onViewChange = [this] { showModel(); };
     showModel();
 }

@@ -1,6 +1,6 @@
-// The label on screen: plain text, top-left aligned, drawn without a background so that what
-// lies under it shows through. A click (press and release over it) goes to Label::userClick; the
-// second click of a double click is not another click.
+// The label on screen: plain text, its alignment, word wrap and background as its layout row
+// gives them (control_widgets.h). A click (press and release over it) goes to Label::userClick;
+// the second click of a double click is not another click.
 #pragma once
 
 #include "ui/toolkit/clickable.h"

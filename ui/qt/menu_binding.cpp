@@ -3,33 +3,24 @@
 #include "control_view.h"
 #include "menu_item_accessible.h"
 #include "qt_text.h"
-#include "ui/form1_layout.h"
 
 #include <QAction>
 #include <QMenu>
 
 namespace huemill {
-namespace {
-
-MenuItem& menuItemModel(Form1Controls& controls, std::string_view name) {
-    return static_cast<MenuItem&>(*controls.find(name));
-}
-
-} // namespace
-
-MenuBinding::MenuBinding(Form1Controls& controls, QMenuBar& bar) {
+MenuBinding::MenuBinding(Window& window, const FormLayout& layout, QMenuBar& bar) {
     installMenuItemAccessibility();
-    for (const MenuLayout& menuLayout : form1Menus()) {
-        MenuItem& menuModel = menuItemModel(controls, menuLayout.name);
+    for (const MenuLayout& menuLayout : layout.menus) {
+        MenuItem& menuModel = window.control<MenuItem>(menuLayout.name);
         QMenu* menu = bar.addMenu(QString());
         menu->setObjectName(QString::fromStdString(menuModel.name()));
         m_entries.push_back(
             std::make_unique<Entry>(Entry { menuModel, *menu->menuAction(), menu }));
 
-        for (const MenuItemLayout& itemLayout : form1MenuItems()) {
+        for (const MenuItemLayout& itemLayout : layout.menuItems) {
             if (itemLayout.menu != menuLayout.name)
                 continue;
-            MenuItem& itemModel = menuItemModel(controls, itemLayout.name);
+            MenuItem& itemModel = window.control<MenuItem>(itemLayout.name);
             QAction* action = menu->addAction(QString());
             action->setObjectName(QString::fromStdString(itemModel.name()));
             QObject::connect(action, &QAction::triggered, action, [this, &itemModel, action] {

@@ -1,10 +1,18 @@
 #include "control.h"
 
+#include "window.h"
+
 namespace huemill {
 
 Control::Control(Application& app, std::string name)
     : m_app(app)
     , m_name(std::move(name)) {
+}
+
+Control::Control(Window& window, std::string name)
+    : m_app(window.app())
+    , m_name(std::move(name)) {
+    window.adopt(*this);
 }
 
 void Control::setText(Text text) {

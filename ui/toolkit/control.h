@@ -15,10 +15,14 @@
 namespace huemill {
 
 class Application;
+class Window;
 
 class Control {
 public:
+    // A control on its own, as the toolkit's tests make them.
     Control(Application& app, std::string name);
+    // A control of a window: it registers with the window, which finds it by its name.
+    Control(Window& window, std::string name);
     virtual ~Control() = default;
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;

@@ -11,6 +11,11 @@ StringGrid::StringGrid(Application& app, std::string name, int columnCount)
     , m_columns(static_cast<std::size_t>(columnCount), std::vector<Text>(1)) {
 }
 
+StringGrid::StringGrid(Window& window, std::string name, int columnCount)
+    : Control(window, std::move(name))
+    , m_columns(static_cast<std::size_t>(columnCount), std::vector<Text>(1)) {
+}
+
 void StringGrid::setRowCount(int rowCount) {
     rowCount = std::max(rowCount, 1);
     if (rowCount == m_rowCount)

@@ -14,6 +14,7 @@ namespace huemill {
 class StringGrid : public Control {
 public:
     StringGrid(Application& app, std::string name, int columnCount);
+    StringGrid(Window& window, std::string name, int columnCount);
 
     std::function<void()> onDblClick;
     // For a view: one cell changed, or the row count changed.
