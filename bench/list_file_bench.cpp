@@ -99,8 +99,7 @@ void writePairs(Setting& made) {
 
 int main(int argc, char* argv[]) {
     using huemill::bench::MedianReporter;
-    huemill::bench::chooseQtPlatform();
-    QApplication application(argc, argv);
+    const auto application = huemill::bench::createBenchApplication(argc, argv);
     huemill::Setting setting;
     huemill::writePairs(setting);
     huemill::setting = &setting;

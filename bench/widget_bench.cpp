@@ -77,8 +77,7 @@ BENCHMARK_CAPTURE(widgetStep, whole, Repaint::Whole)->Apply(configure);
 } // namespace huemill
 
 int main(int argc, char* argv[]) {
-    huemill::bench::chooseQtPlatform();
-    QApplication application(argc, argv);
+    const auto application = huemill::bench::createBenchApplication(argc, argv);
     std::map<int, std::unique_ptr<huemill::bench::BenchWindow>> windows;
     huemill::windows = &windows;
     huemill::bench::MedianReporter reporter;
