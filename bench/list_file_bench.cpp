@@ -38,11 +38,12 @@ std::string fileBytes(const std::string& path) {
 void readAndSplit(benchmark::State& state) {
     const std::string& names = setting->pairs[0];
     for (auto _ : state) {
-        const ReadLines nameLines = splitLines(fileBytes(names), SIZE_MAX);
-        const ReadLines valueLines = splitLines(fileBytes(valuesFileName(names)), SIZE_MAX);
-        benchmark::DoNotOptimize(nameLines.lines.data());
-        benchmark::DoNotOptimize(valueLines.lines.data());
-        if (nameLines.lines.size() != bench::kFullList)
+        const std::vector<Text> nameLines = splitFirstLines(fileBytes(names), SIZE_MAX);
+        const std::vector<Text> valueLines
+            = splitFirstLines(fileBytes(valuesFileName(names)), SIZE_MAX);
+        benchmark::DoNotOptimize(nameLines.data());
+        benchmark::DoNotOptimize(valueLines.data());
+        if (nameLines.size() != bench::kFullList)
             state.SkipWithError("the names file did not read back whole");
     }
 }
