@@ -2,9 +2,11 @@
 // run the program's handlers by the notification rules; a binding mirrors them on screen by
 // listening to onViewChange and turns what the user does into the models' user actions.
 //
-// Map of the program: ui/toolkit holds these models and the platform services; core/ the colour
-// editor; list/ the colour list and its files; ui/ the main window, its layout table, its
-// commands and the about dialog; ui/qt the Qt widgets that show the models; app/ the start-up.
+// Map of the program, each layer including only those before it: ui/toolkit holds these models
+// and the platform services; form/ each window described once (its controls, registered with
+// it, and its layout as data); core/ the colour editor; list/ the colour list and its files; ui/
+// the window classes that bind the handlers, the window commands and the start-up; ui/qt the
+// Qt widgets that show the models, built from the layouts; app/ the QApplication and main.
 #pragma once
 
 #include "text.h"
