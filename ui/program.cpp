@@ -1,19 +1,11 @@
 #include "program.h"
 
 namespace huemill {
-namespace {
 
-Application startedApplication(PlatformServices& platform) {
-    Application app(platform);
-    app.setTitle(Program::kTitle);
-    app.setHelpFile(Program::kHelpFile);
+Application& Program::named(Application& app) {
+    app.setTitle(kTitle);
+    app.setHelpFile(kHelpFile);
     return app;
-}
-
-} // namespace
-
-Program::Program(PlatformServices& platform)
-    : app(startedApplication(platform)) {
 }
 
 } // namespace huemill

@@ -13,13 +13,17 @@ struct Program {
     static constexpr char kTitle[] = "Huemill - Final Beta";
     static constexpr char kHelpFile[] = "HUEM.HLP";
 
-    explicit Program(PlatformServices& platform);
+    explicit Program(PlatformServices& platform)
+        : app(platform) { }
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    // Made first: the main window reports its errors under the title.
     Application app;
-    TForm1 form { app };
+    // The title is set before the window is made: the window reports its errors under it.
+    TForm1 form { named(app) };
+
+private:
+    static Application& named(Application& app);
 };
 
 } // namespace huemill
