@@ -1,7 +1,8 @@
 // The real main window for the benchmarks that drive Qt: shown on the X server named by DISPLAY,
 // or on the offscreen platform when there is none, with a platform whose file dialogs answer
 // with a path set beforehand and whose message boxes are recorded instead of shown, so that a
-// benchmark never waits for a user. waitForPaint processes events until the window has painted.
+// benchmark never waits for a user. waitForPaint processes events until the window has painted,
+// settle until it has painted whatever there was to paint.
 #pragma once
 
 #include "app/qt_application.h"
@@ -53,6 +54,16 @@ struct BenchWindow {
         window.show();
         shown = QTest::qWaitForWindowExposed(&window);
         waitForPaint();
+    }
+
+    // Processes events until a pass brings no further update request: whatever the last action
+    // changed has been painted, and nothing is waited for when it changed nothing.
+    void settle() {
+        int before = 0;
+        do {
+            before = paints.requests;
+            QApplication::processEvents();
+        } while (paints.requests != before);
     }
 
     // Gives false when no paint came within a second.

@@ -89,8 +89,9 @@ void writePairs(Setting& made) {
     made.folder = folder;
     for (int variant = 0; variant < 2; ++variant) {
         made.pairs[variant] = made.folder + "/list" + std::to_string(variant) + ".clr";
-        saveListPair(made.pairs[variant], bench::entryNames(bench::kFullList, variant),
-            bench::entryColours(bench::kFullList, variant));
+        saveListPair(made.pairs[variant],
+            bench::shapeNames(bench::ListShape::Distinct, bench::kFullList, variant),
+            bench::shapeColours(bench::ListShape::Distinct, bench::kFullList, variant));
     }
     made.saved = made.folder + "/saved.clr";
 }

@@ -1,5 +1,6 @@
 // Google Benchmark's console report, on the error stream, that also keeps each case's median
-// real time, so that a benchmark's main can print how its cases compare on its standard output.
+// real and CPU times, so that a benchmark's main can print how its cases compare on its standard
+// output.
 // Cases must run with repetitions for a median to exist; a case that failed has none.
 #pragma once
 
@@ -27,22 +28,32 @@ public:
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median"
                 && !run.error_occurred) {
-                m_seconds[run.run_name.function_name + '/' + run.run_name.args]
-                    = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+                const std::string name = run.run_name.function_name + '/' + run.run_name.args;
+                const double unit = benchmark::GetTimeUnitMultiplier(run.time_unit);
+                m_seconds[name] = run.GetAdjustedRealTime() / unit;
+                m_cpuSeconds[name] = run.GetAdjustedCPUTime() / unit;
             }
         }
     }
 
     // The median real time of a case, by its function name and arguments ("step/0").
-    std::optional<double> seconds(const std::string& name) const {
-        const auto found = m_seconds.find(name);
-        if (found == m_seconds.end())
+    std::optional<double> seconds(const std::string& name) const { return find(m_seconds, name); }
+    // The median CPU time: of the process for cases that measure it, else of the main thread.
+    std::optional<double> cpuSeconds(const std::string& name) const {
+        return find(m_cpuSeconds, name);
+    }
+
+private:
+    static std::optional<double> find(
+        const std::map<std::string, double>& times, const std::string& name) {
+        const auto found = times.find(name);
+        if (found == times.end())
             return std::nullopt;
         return found->second;
     }
 
-private:
     std::map<std::string, double> m_seconds;
+    std::map<std::string, double> m_cpuSeconds;
 };
 
 // Runs the registered cases with this reporter after Google Benchmark has read its options.

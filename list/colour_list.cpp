@@ -29,11 +29,14 @@ ColourList::~ColourList() {
 void ColourList::matchListEntry() {
     if (c.StringGrid1.rowCount() <= 1)
         return;
-    // Every matching row is applied in turn, as a scan of the table would, so the last wins.
-    for (const int row : c.StringGrid1.rowsMatching(kColourColumn, c.Edit1.text())) {
-        c.ComboBox1.setItemIndex(row);
-        c.ComboBox1.setText(c.ComboBox1.item(row));
-    }
+    // A scan of the table applies every matching row in turn, and nothing runs between those
+    // settings, so what it leaves is what the last matching row alone gives.
+    const std::vector<int>& rows = c.StringGrid1.rowsMatching(kColourColumn, c.Edit1.text());
+    if (rows.empty())
+        return;
+    const int row = rows.back();
+    c.ComboBox1.setItemIndex(row);
+    c.ComboBox1.setText(c.ComboBox1.item(row));
 }
 
 void ColourList::AddToLstBtnClick() {

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace huemill {
 namespace {
@@ -20,15 +22,36 @@ bool endsData(char byte) {
     return byte == '\0' || byte == '\x1A';
 }
 
+// Whether any of eight bytes is one that ends a line or the data.
+bool holdsStop(std::uint64_t word) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    const auto hasZeroByte = [](std::uint64_t v) { return (v - kOnes) & ~v & kHighBits; };
+    return hasZeroByte(word ^ (kOnes * '\n')) | hasZeroByte(word ^ (kOnes * '\r'))
+        | hasZeroByte(word) | hasZeroByte(word ^ (kOnes * 0x1A));
+}
+
+// The first byte from pos on that ends a line or the data, or size. Eight bytes are skipped at
+// a time while none of them is one: list files run to megabytes.
+std::size_t findStop(const char* data, std::size_t pos, std::size_t size) {
+    for (; pos + 8 <= size; pos += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, data + pos, 8);
+        if (holdsStop(word))
+            break;
+    }
+    while (pos < size && !endsLine(data[pos]) && !endsData(data[pos]))
+        ++pos;
+    return pos;
+}
+
 // Splits bytes into lines; gives false when a NUL or ^Z byte ended the data or the sink wants no
 // more. The caller hands over whole lines only, except at the end of the data, where the last
 // line ends anyway.
 bool splitInto(const char* data, std::size_t size, const LineSink& sink) {
     std::size_t pos = 0;
     while (pos < size) {
-        std::size_t end = pos;
-        while (end < size && !endsLine(data[end]) && !endsData(data[end]))
-            ++end;
+        const std::size_t end = findStop(data, pos, size);
         const bool hasText = end > pos;
         Text line(data + pos, std::min(end - pos, kMaxTextLength));
         if (end == size)
@@ -125,8 +148,24 @@ void readLinesFrom(const ByteSource& source, const LineSink& sink) {
 
 void readLines(const std::string& path, const LineSink& sink) {
     InputFile file(path);
+    // The file is read in large blocks, so that a list of megabytes takes a few system calls
+    // instead of one per line buffer; the lines still go through the line buffer as before.
+    constexpr std::size_t kFileBlockSize = 256 * 1024;
+    std::vector<char> block(kFileBlockSize);
+    std::size_t start = 0;
+    std::size_t end = 0;
     readLinesFrom(
-        [&file](char* buffer, std::size_t size) { return file.read(buffer, size); }, sink);
+        [&](char* buffer, std::size_t size) {
+            if (start == end) {
+                start = 0;
+                end = file.read(block.data(), block.size());
+            }
+            const std::size_t n = std::min(size, end - start);
+            std::memcpy(buffer, block.data() + start, n);
+            start += n;
+            return n;
+        },
+        sink);
 }
 
 std::vector<Text> readFirstLines(const std::string& path, std::size_t keepAtMost) {

@@ -303,7 +303,9 @@ TEST_F(ColourListTest, DisablingTheListsClosesTheFullListViewBeforeHidingTheName
             captionWhenHidden = form.ViewLstBtn.text();
         }
     };
-    enableLists();
+    // The handler itself, outside a user action's unit, so that each change reaches the view as
+    // it is made.
+    form.EnableLists1Click();
     EXPECT_EQ(widthWhenHidden, 292);
     EXPECT_EQ(captionWhenHidden, "View Full List");
     EXPECT_FALSE(form.ComboBox1.visible());

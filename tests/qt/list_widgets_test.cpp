@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTableView>
 
 using namespace huemill;
@@ -89,6 +90,35 @@ private slots:
         QCOMPARE(grid->model()->rowCount(), 1);
         QCOMPARE(model.row(), 0);
         QVERIFY(grid->selectionModel()->isRowSelected(0));
+    }
+
+    // With every entry of one colour, each of the nested refreshes a double click runs matches
+    // every row: the name box still changes once, to the last entry.
+    void theNameBoxChangesOncePerActionWhenEveryEntryMatches() {
+        TForm1& form = m_shown->form;
+        form.StringGrid1.onDblClick = [&form] { form.StringGrid1DblClick(); };
+        form.EnableLists1.userClick();
+        constexpr int kEntries = 1000;
+        std::vector<Text> names;
+        form.StringGrid1.setRowCount(kEntries + 1);
+        for (int row = 0; row < kEntries; ++row) {
+            names.push_back("Red " + std::to_string(row));
+            form.StringGrid1.setCell(0, row, names.back());
+            form.StringGrid1.setCell(1, row, "#FF0000");
+        }
+        form.ComboBox1.setItems(names);
+        QApplication::processEvents();
+        auto* combo = m_shown->widget<QComboBox>("ComboBox1");
+        auto* grid = m_shown->widget<QTableView>("StringGrid1");
+        QSignalSpy indexChanges(combo, &QComboBox::currentIndexChanged);
+        QSignalSpy textChanges(combo, &QComboBox::editTextChanged);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {},
+            grid->visualRect(grid->model()->index(1, 0)).center());
+        QCOMPARE(form.Edit1.text(), Text("#FF0000"));
+        QCOMPARE(indexChanges.count(), 1);
+        QCOMPARE(textChanges.count(), 1);
+        QCOMPARE(combo->currentIndex(), kEntries - 1);
+        QCOMPARE(combo->currentText(), QStringLiteral("Red 999"));
     }
 
     // How fast this goes is measured in bench/, not here.

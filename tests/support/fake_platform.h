@@ -41,16 +41,22 @@ public:
     std::function<void(DialogWindow&)> onModal;
     int modalShowings = 0;
 
+    // Runs as each modal window (box, chooser, file dialog, help, dialog window) opens.
+    std::function<void()> onModalWindow;
+
     std::vector<Text> errors() const { return messagesOf("error"); }
     std::vector<Text> warnings() const { return messagesOf("warning"); }
 
     void showWarning(const Text& message) override {
+        opening();
         boxes.push_back({ "warning", "Warning", message });
     }
     void showError(const Text& caption, const Text& message) override {
+        opening();
         boxes.push_back({ "error", caption, message });
     }
     std::optional<Color> chooseColor(Color preset, CustomColors& customColors) override {
+        opening();
         colorPresets.push_back(preset);
         customColorsOffered.push_back(customColors);
         if (colorReplies.empty())
@@ -62,6 +68,7 @@ public:
         return reply.chosen;
     }
     std::optional<std::string> chooseFile(const FileDialogRequest& request) override {
+        opening();
         fileRequests.push_back(request);
         if (fileReplies.empty())
             return std::nullopt;
@@ -71,15 +78,21 @@ public:
     }
     void setClipboardText(const Text& text) override { clipboard.push_back(text); }
     void showHelp(const std::string& helpFile, int context) override {
+        opening();
         helpRequests.emplace_back(helpFile, context);
     }
     void runModal(DialogWindow& dialog) override {
+        opening();
         ++modalShowings;
         if (onModal)
             onModal(dialog);
     }
 
 private:
+    void opening() const {
+        if (onModalWindow)
+            onModalWindow();
+    }
     std::vector<Text> messagesOf(const std::string& kind) const {
         std::vector<Text> result;
         for (const Box& box : boxes) {

@@ -106,14 +106,14 @@ ComboBoxWidget::ComboBoxWidget(ComboBox& model, QWidget* parent)
             m_model.userSelect(index);
         showModel();
     });
+    // The field shows what the model kept, also when a typed character did not fit.
     connect(m_editField, &QLineEdit::textEdited, this, [this](const QString& text) {
         m_model.userType(fromQt(text));
         showModel();
     });
-    m_model.onItemsChange = [this](ComboBox::ItemsChange change) {
-        m_items.itemsChanged(change);
-        showModel();
-    };
+    // The selection and text QComboBox picks by itself as items come and go are put right when
+    // the model's view change follows.
+    m_model.onItemsChange = [this](ComboBox::ItemsChange change) { m_items.itemsChanged(change); };
     m_model.onViewChange = [this] { showModel(); };
     showModel();
 }

@@ -60,10 +60,7 @@ StringGridWidget::StringGridWidget(
 
     nameWidget(*this, m_model);
     m_model.onCellChange = [this](int column, int row) { m_cells.cellChanged(column, row); };
-    m_model.onRowCountChange = [this] {
-        m_cells.rowCountChanged();
-        showModel();
-    };
+    m_model.onRowCountChange = [this] { m_cells.rowCountChanged(); };
     m_model.onViewChange = [this] { showModel(); };
     showModel();
 }

@@ -5,6 +5,7 @@
 namespace huemill {
 
 void Application::runUnit(const std::function<void()>& unit) {
+    const ViewUpdates::Hold hold(m_views);
     try {
         unit();
     } catch (const ProgramError& error) {

@@ -1,11 +1,13 @@
 // The application object: its title and help file, the platform services, and the failure units.
 // Every user action and every change notification of an edit box set from code runs as one
 // unit: a ProgramError raised inside it ends the unit and is reported here, and the program
-// goes on.
+// goes on. While a unit runs the views' updates are held back, and shown once when it ends.
 #pragma once
 
 #include "platform_services.h"
 #include "text.h"
+#include "view_synced_platform.h"
+#include "view_updates.h"
 
 #include <functional>
 #include <string>
@@ -15,16 +17,18 @@ namespace huemill {
 class Application {
 public:
     explicit Application(PlatformServices& platform)
-        : m_platform(platform) { }
+        : m_platform(platform, m_views) { }
 
     const Text& title() const { return m_title; }
     void setTitle(Text title) { m_title = std::move(title); }
     const std::string& helpFile() const { return m_helpFile; }
     void setHelpFile(std::string helpFile) { m_helpFile = std::move(helpFile); }
 
+    // The platform, with the views brought up to date before each modal window.
     PlatformServices& platform() { return m_platform; }
+    ViewUpdates& views() { return m_views; }
 
-    // Runs one failure unit.
+    // Runs one failure unit; the views show what it changed once the outermost unit has ended.
     void runUnit(const std::function<void()>& unit);
 
     // The error report: the message and a full stop, captioned with the title cut to 63
@@ -36,7 +40,8 @@ public:
     void showHelp(int context) { m_platform.showHelp(m_helpFile, context); }
 
 private:
-    PlatformServices& m_platform;
+    ViewUpdates m_views;
+    ViewSyncedPlatform m_platform;
     Text m_title;
     std::string m_helpFile;
 };

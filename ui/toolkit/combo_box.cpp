@@ -15,6 +15,7 @@ void ComboBox::addItem(Text item) {
         throw ProgramError("Unable to insert a line");
     m_items.push_back(limitText(std::move(item)));
     notifyItems({ ItemsChange::Kind::Inserted, count() - 1 });
+    notifyView();
 }
 
 void ComboBox::deleteItem(int index) {

@@ -17,7 +17,8 @@ public:
 
     std::function<void()> onClick;
 
-    // How the items changed, for a view that shows them.
+    // How the items changed, for a view that shows them: told at once, so that a view keeps its
+    // count of items in step; the text and the selection are shown with onViewChange.
     struct ItemsChange {
         enum class Kind { Inserted, Removed, Reset };
         Kind kind;

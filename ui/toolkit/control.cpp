@@ -1,5 +1,6 @@
 #include "control.h"
 
+#include "application.h"
 #include "window.h"
 
 namespace huemill {
@@ -15,7 +16,13 @@ Control::Control(Window& window, std::string name)
     window.adopt(*this);
 }
 
+Control::~Control() {
+    m_app.views().forget(*this);
+}
+
 void Control::setText(Text text) {
+    // The new text and what the control does on it (an edit box's caret) reach the view as one.
+    const ViewUpdates::Hold hold(m_app.views());
     if (replaceText(std::move(text)))
         textChanged();
 }
@@ -44,8 +51,7 @@ void Control::setVisible(bool visible) {
 }
 
 void Control::notifyView() {
-    if (onViewChange)
-        onViewChange();
+    m_app.views().changed(*this);
 }
 
 } // namespace huemill

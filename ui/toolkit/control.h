@@ -25,7 +25,7 @@ public:
     Control(Application& app, std::string name);
     // A control of a window: it registers with the window, which finds it by its name.
     Control(Window& window, std::string name);
-    virtual ~Control() = default;
+    virtual ~Control();
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
@@ -40,11 +40,13 @@ public:
     bool visible() const { return m_visible; }
     void setVisible(bool visible);
 
-    // Called after any change of what the control shows.
+    // Called after a change of what the control shows: at once outside a failure unit, and once
+    // when the outermost unit ends for all the changes made inside it.
     std::function<void()> onViewChange;
 
 protected:
     Application& app() { return m_app; }
+    // What the control shows has changed.
     void notifyView();
     // Replaces the text when it differs, without running textChanged; tells whether it did.
     bool replaceText(Text text);
@@ -52,11 +54,18 @@ protected:
     virtual void textChanged() { }
 
 private:
+    friend class ViewUpdates;
+    void showView() {
+        if (onViewChange)
+            onViewChange();
+    }
+
     Application& m_app;
     std::string m_name;
     Text m_text;
     bool m_enabled = true;
     bool m_visible = true;
+    bool m_viewPending = false;
 };
 
 } // namespace huemill

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace huemill {
 namespace {
@@ -10,14 +12,39 @@ char foldedByte(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
+constexpr std::uint64_t kOnes = 0x0101010101010101u;
+constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+
+// Eight bytes at once with "a" to "z" made upper case: a byte below 0x80 whose low seven bits
+// lie in that range loses 0x20. No sum carries into the next byte.
+std::uint64_t foldedWord(std::uint64_t word) {
+    const std::uint64_t low7 = word & ~kHighBits;
+    const std::uint64_t fromA = low7 + kOnes * (0x80 - 'a');
+    const std::uint64_t pastZ = low7 + kOnes * (0x80 - 'z' - 1);
+    const std::uint64_t lower = fromA & ~pastZ & ~word & kHighBits;
+    return word - (lower >> 2);
+}
+
 std::size_t foldedHash(std::string_view text) {
-    // FNV-1a: colour texts are short, and a lookup runs on every refresh.
-    std::size_t hash = 14695981039346656037u;
-    for (const char c : text) {
-        hash ^= static_cast<unsigned char>(foldedByte(c));
-        hash *= 1099511628211u;
+    // A word at a time: a lookup runs on every refresh, and a load hashes every cell, which may
+    // hold up to 255 bytes.
+    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15u;
+    std::uint64_t hash = text.size() * kMultiplier;
+    std::size_t pos = 0;
+    for (; pos + 8 <= text.size(); pos += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + pos, 8);
+        hash = (hash ^ foldedWord(word)) * kMultiplier;
     }
-    return hash;
+    if (pos < text.size()) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + pos, text.size() - pos);
+        hash = (hash ^ foldedWord(word)) * kMultiplier;
+    }
+    // The buckets take the low bits, which a product draws from the low bits alone.
+    hash ^= hash >> 32;
+    hash *= kMultiplier;
+    return static_cast<std::size_t>(hash ^ (hash >> 29));
 }
 
 bool foldedEqual(std::string_view a, std::string_view b) {

@@ -28,6 +28,7 @@ void StringGrid::setRowCount(int rowCount) {
     m_row = std::min(m_row, m_rowCount - 1);
     if (onRowCountChange)
         onRowCountChange();
+    notifyView();
 }
 
 const Text& StringGrid::cell(int column, int row) const {

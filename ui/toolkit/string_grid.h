@@ -17,7 +17,8 @@ public:
     StringGrid(Window& window, std::string name, int columnCount);
 
     std::function<void()> onDblClick;
-    // For a view: one cell changed, or the row count changed.
+    // For a view: one cell changed, or the row count changed; told at once, so that a view keeps
+    // its count of rows in step. The current row is shown with onViewChange.
     std::function<void(int column, int row)> onCellChange;
     std::function<void()> onRowCountChange;
 

@@ -1,0 +1,33 @@
+#include "view_synced_platform.h"
+
+namespace huemill {
+
+void ViewSyncedPlatform::showWarning(const Text& message) {
+    m_views.runModal([&] { m_platform.showWarning(message); });
+}
+
+void ViewSyncedPlatform::showError(const Text& caption, const Text& message) {
+    m_views.runModal([&] { m_platform.showError(caption, message); });
+}
+
+std::optional<Color> ViewSyncedPlatform::chooseColor(Color preset, CustomColors& customColors) {
+    std::optional<Color> chosen;
+    m_views.runModal([&] { chosen = m_platform.chooseColor(preset, customColors); });
+    return chosen;
+}
+
+std::optional<std::string> ViewSyncedPlatform::chooseFile(const FileDialogRequest& request) {
+    std::optional<std::string> chosen;
+    m_views.runModal([&] { chosen = m_platform.chooseFile(request); });
+    return chosen;
+}
+
+void ViewSyncedPlatform::showHelp(const std::string& helpFile, int context) {
+    m_views.runModal([&] { m_platform.showHelp(helpFile, context); });
+}
+
+void ViewSyncedPlatform::runModal(DialogWindow& dialog) {
+    m_views.runModal([&] { m_platform.runModal(dialog); });
+}
+
+} // namespace huemill

@@ -1,0 +1,31 @@
+// The platform services as the program's code reaches them: before a message box, the colour
+// chooser, a file dialog, a dialog window or the help viewer opens, every view is brought up to
+// date, so that no window shows stale controls behind it, and the window's own event loop runs
+// with no view updates held back. The clipboard is passed straight on.
+#pragma once
+
+#include "platform_services.h"
+#include "view_updates.h"
+
+namespace huemill {
+
+class ViewSyncedPlatform : public PlatformServices {
+public:
+    ViewSyncedPlatform(PlatformServices& platform, ViewUpdates& views)
+        : m_platform(platform)
+        , m_views(views) { }
+
+    void showWarning(const Text& message) override;
+    void showError(const Text& caption, const Text& message) override;
+    std::optional<Color> chooseColor(Color preset, CustomColors& customColors) override;
+    std::optional<std::string> chooseFile(const FileDialogRequest& request) override;
+    void setClipboardText(const Text& text) override { m_platform.setClipboardText(text); }
+    void showHelp(const std::string& helpFile, int context) override;
+    void runModal(DialogWindow& dialog) override;
+
+private:
+    PlatformServices& m_platform;
+    ViewUpdates& m_views;
+};
+
+} // namespace huemill
