@@ -18,7 +18,6 @@ constexpr int kColourColumn = Form1Controls::kColourColumn;
 ColourList::ColourList(Form1Controls& controls, Refresh& refreshCycle)
     : c(controls)
     , refresh(refreshCycle) {
-    c.StringGrid1.indexColumn(kColourColumn);
     refresh.matchListEntry = [this] { matchListEntry(); };
 }
 
@@ -31,7 +30,7 @@ void ColourList::matchListEntry() {
         return;
     // A scan of the table applies every matching row in turn, and nothing runs between those
     // settings, so what it leaves is what the last matching row alone gives.
-    const std::vector<int>& rows = c.StringGrid1.rowsMatching(kColourColumn, c.Edit1.text());
+    const std::vector<int>& rows = colours.rowsMatching(c.Edit1.text());
     if (rows.empty())
         return;
     const int row = rows.back();

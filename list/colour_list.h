@@ -6,6 +6,7 @@
 
 #include "core/refresh.h"
 #include "form/form1_controls.h"
+#include "row_lookup.h"
 
 namespace huemill {
 
@@ -35,6 +36,8 @@ public:
 private:
     Form1Controls& c;
     Refresh& refresh;
+    // The rows of each colour text in the table.
+    RowLookup colours { c.StringGrid1, Form1Controls::kColourColumn };
 };
 
 } // namespace huemill

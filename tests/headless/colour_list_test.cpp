@@ -297,12 +297,12 @@ TEST_F(ColourListTest, DisablingTheListsClosesTheFullListViewBeforeHidingTheName
     form.ViewLstBtn.userClick();
     int widthWhenHidden = 0;
     Text captionWhenHidden;
-    form.ComboBox1.onViewChange = [&] {
+    const Connection watch = form.ComboBox1.viewChanged.connect([&] {
         if (!form.ComboBox1.visible() && widthWhenHidden == 0) {
             widthWhenHidden = form.Form1.width();
             captionWhenHidden = form.ViewLstBtn.text();
         }
-    };
+    });
     // The handler itself, outside a user action's unit, so that each change reaches the view as
     // it is made.
     form.EnableLists1Click();

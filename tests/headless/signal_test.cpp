@@ -1,5 +1,5 @@
-// The change signal: every listener hears each emit in the order it connected, and a connection
-// that is destroyed, or that outlives its signal, never calls or touches anything again.
+// The change signal: every listener hears each notification in the order it connected, and a
+// connection that is destroyed, or that outlives its signal, never calls or touches anything again.
 #include "ui/toolkit/signal.h"
 
 #include <gtest/gtest.h>
@@ -10,18 +10,18 @@
 namespace huemill {
 namespace {
 
-TEST(SignalTest, EveryListenerHearsEachEmitUntilItsConnectionGoes) {
+TEST(SignalTest, EveryListenerHearsEachNotificationUntilItsConnectionGoes) {
     Signal<int> signal;
     std::vector<std::string> heard;
     Connection first
         = signal.connect([&](int v) { heard.push_back("first " + std::to_string(v)); });
     std::optional<Connection> second
         = signal.connect([&](int v) { heard.push_back("second " + std::to_string(v)); });
-    signal.emit(1);
+    signal.notify(1);
     second.reset();
-    signal.emit(2);
+    signal.notify(2);
     first.disconnect();
-    signal.emit(3);
+    signal.notify(3);
     EXPECT_EQ(heard, (std::vector<std::string> { "first 1", "second 1", "first 2" }));
     EXPECT_FALSE(signal.connected());
 }
@@ -33,14 +33,14 @@ TEST(SignalTest, ListenersMayDisconnectAndConnectWhileTheyRun) {
     Connection second;
     Connection first = signal.connect([&] {
         heard.push_back("first");
-        // Itself, and the one after it, which is then not called for this emit either.
+        // Itself, and the one after it, which is then not called for this notification either.
         first.disconnect();
         second.disconnect();
         later = signal.connect([&] { heard.push_back("later"); });
     });
     second = signal.connect([&] { heard.push_back("second"); });
-    signal.emit();
-    signal.emit();
+    signal.notify();
+    signal.notify();
     EXPECT_EQ(heard, (std::vector<std::string> { "first", "later" }));
 }
 
@@ -57,7 +57,7 @@ TEST(SignalTest, AConnectionMayOutliveItsSignal) {
     Connection moved = signal.connect([&] { ++calls; });
     Connection kept = std::move(moved);
     moved.disconnect();
-    signal.emit();
+    signal.notify();
     EXPECT_EQ(calls, 1);
 }
 

@@ -39,14 +39,10 @@ AboutBoxWidget::AboutBoxWidget(TAboutBox& model, QWidget* parent)
     if (focus)
         focus->setFocus();
 
-    m_model.onViewChange = [this] {
+    m_viewChange = m_model.viewChanged.connect([this] {
         if (m_model.closed())
             done(QDialog::Accepted);
-    };
-}
-
-AboutBoxWidget::~AboutBoxWidget() {
-    m_model.onViewChange = nullptr;
+    });
 }
 
 void AboutBoxWidget::showEvent(QShowEvent* event) {

@@ -17,12 +17,8 @@ ButtonWidget::ButtonWidget(Button& model, QWidget* parent)
     , m_model(model) {
     setAutoDefault(false);
     connect(this, &QAbstractButton::clicked, this, [this] { m_model.userClick(); });
-    m_model.onViewChange = [this] { showModel(); };
+    m_viewChange = m_model.viewChanged.connect([this] { showModel(); });
     showModel();
-}
-
-ButtonWidget::~ButtonWidget() {
-    m_model.onViewChange = nullptr;
 }
 
 void ButtonWidget::showModel() {
@@ -72,12 +68,8 @@ RadioButtonWidget::RadioButtonWidget(RadioButton& model, QWidget* parent)
         m_model.userClick();
         showModel();
     });
-    m_model.onViewChange = [this] { showModel(); };
+    m_viewChange = m_model.viewChanged.connect([this] { showModel(); });
     showModel();
-}
-
-RadioButtonWidget::~RadioButtonWidget() {
-    m_model.onViewChange = nullptr;
 }
 
 void RadioButtonWidget::showModel() {

@@ -16,12 +16,12 @@ namespace huemill {
 class ButtonWidget : public QPushButton {
 public:
     ButtonWidget(Button& model, QWidget* parent);
-    ~ButtonWidget() override;
 
 private:
     void showModel();
 
     Button& m_model;
+    Connection m_viewChange;
 };
 
 // The check mark a fixed distance from the button's left edge, the caption centred in the space
@@ -40,7 +40,6 @@ private:
 class RadioButtonWidget : public QRadioButton {
 public:
     RadioButtonWidget(RadioButton& model, QWidget* parent);
-    ~RadioButtonWidget() override;
 
 protected:
     // Qt would check the button itself before telling of the click.
@@ -50,6 +49,7 @@ private:
     void showModel();
 
     RadioButton& m_model;
+    Connection m_viewChange;
 };
 
 } // namespace huemill

@@ -15,7 +15,6 @@ namespace huemill {
 class ComboBoxWidget : public QComboBox {
 public:
     ComboBoxWidget(ComboBox& model, QWidget* parent);
-    ~ComboBoxWidget() override;
 
     // The height of every row of the drop-down list.
     void setItemHeight(int height);
@@ -34,6 +33,8 @@ private:
     EditField* m_editField;
     // The row the open list's keys selected last, until the list is next opened or activated.
     int m_listSelected = -1;
+    Connection m_itemsChange;
+    Connection m_viewChange;
 };
 
 } // namespace huemill

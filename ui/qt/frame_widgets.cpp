@@ -27,12 +27,8 @@ PanelWidget::PanelWidget(Frame& model, QWidget* parent)
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
     setAutoFillBackground(true);
-    m_model.onViewChange = [this] { showModel(); };
+    m_viewChange = m_model.viewChanged.connect([this] { showModel(); });
     showModel();
-}
-
-PanelWidget::~PanelWidget() {
-    m_model.onViewChange = nullptr;
 }
 
 void PanelWidget::showModel() {
@@ -55,12 +51,8 @@ BevelPanelWidget::BevelPanelWidget(Frame& model, Bevel outer, Bevel inner, QWidg
     , m_model(model)
     , m_outer(outer)
     , m_inner(inner) {
-    m_model.onViewChange = [this] { showModel(); };
+    m_viewChange = m_model.viewChanged.connect([this] { showModel(); });
     showModel();
-}
-
-BevelPanelWidget::~BevelPanelWidget() {
-    m_model.onViewChange = nullptr;
 }
 
 void BevelPanelWidget::showModel() {
@@ -91,12 +83,8 @@ void BevelPanelWidget::paintEvent(QPaintEvent*) {
 GroupBoxWidget::GroupBoxWidget(Frame& model, QWidget* parent)
     : QGroupBox(parent)
     , m_model(model) {
-    m_model.onViewChange = [this] { showModel(); };
+    m_viewChange = m_model.viewChanged.connect([this] { showModel(); });
     showModel();
-}
-
-GroupBoxWidget::~GroupBoxWidget() {
-    m_model.onViewChange = nullptr;
 }
 
 void GroupBoxWidget::paintEvent(QPaintEvent*) {

@@ -15,7 +15,6 @@ namespace huemill {
 class PanelWidget : public QFrame {
 public:
     PanelWidget(Frame& model, QWidget* parent);
-    ~PanelWidget() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -24,6 +23,7 @@ private:
     void showModel();
 
     Frame& m_model;
+    Connection m_viewChange;
 };
 
 // One-pixel bevels, outer then inner, drawn in fixed highlight and shadow colours over the
@@ -31,7 +31,6 @@ private:
 class BevelPanelWidget : public QWidget {
 public:
     BevelPanelWidget(Frame& model, Bevel outer, Bevel inner, QWidget* parent);
-    ~BevelPanelWidget() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -40,6 +39,7 @@ private:
     void showModel();
 
     Frame& m_model;
+    Connection m_viewChange;
     Bevel m_outer;
     Bevel m_inner;
 };
@@ -47,7 +47,6 @@ private:
 class GroupBoxWidget : public QGroupBox {
 public:
     GroupBoxWidget(Frame& model, QWidget* parent);
-    ~GroupBoxWidget() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -56,6 +55,7 @@ private:
     void showModel();
 
     Frame& m_model;
+    Connection m_viewChange;
 };
 
 } // namespace huemill

@@ -14,7 +14,6 @@ public:
     // A label whose text colour the layout fixes shows the model's colour; the others keep the
     // window-text colour they inherit.
     LabelWidget(Label& model, bool ownTextColor, QWidget* parent);
-    ~LabelWidget() override;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -25,6 +24,7 @@ private:
     void showModel();
 
     Label& m_model;
+    Connection m_viewChange;
     bool m_ownTextColor;
     bool m_doubleClicking = false;
 };

@@ -64,14 +64,13 @@ MainWindow::MainWindow(TForm1& form)
         [this](QWidget*, QWidget* now) { noteFocus(now); });
 
     move(layout.left, layout.top);
-    m_form.Form1.onViewChange = [this] { showWindow(); };
+    m_viewChange = m_form.Form1.viewChanged.connect([this] { showWindow(); });
     showWindow();
 }
 
 MainWindow::~MainWindow() {
     // Hiding the widgets as they go moves the focus; by then this window is no longer whole.
     disconnect(m_focusWatch);
-    m_form.Form1.onViewChange = nullptr;
 }
 
 QWidget* MainWindow::widgetFor(std::string_view name) const {

@@ -15,7 +15,7 @@ MenuBinding::MenuBinding(Window& window, const FormLayout& layout, QMenuBar& bar
         QMenu* menu = bar.addMenu(QString());
         menu->setObjectName(QString::fromStdString(menuModel.name()));
         m_entries.push_back(
-            std::make_unique<Entry>(Entry { menuModel, *menu->menuAction(), menu }));
+            std::make_unique<Entry>(Entry { menuModel, *menu->menuAction(), menu, {} }));
 
         for (const MenuItemLayout& itemLayout : layout.menuItems) {
             if (itemLayout.menu != menuLayout.name)
@@ -31,19 +31,14 @@ MenuBinding::MenuBinding(Window& window, const FormLayout& layout, QMenuBar& bar
                         show(*entry);
                 }
             });
-            m_entries.push_back(std::make_unique<Entry>(Entry { itemModel, *action, nullptr }));
+            m_entries.push_back(std::make_unique<Entry>(Entry { itemModel, *action, nullptr, {} }));
         }
     }
     for (const auto& entry : m_entries) {
         Entry* shown = entry.get();
-        shown->model.onViewChange = [this, shown] { show(*shown); };
+        shown->viewChange = shown->model.viewChanged.connect([this, shown] { show(*shown); });
         show(*shown);
     }
-}
-
-MenuBinding::~MenuBinding() {
-    for (const auto& entry : m_entries)
-        entry->model.onViewChange = nullptr;
 }
 
 void MenuBinding::show(const Entry& entry) {

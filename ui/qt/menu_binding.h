@@ -21,7 +21,6 @@ class MenuBinding {
 public:
     // The menus and items the layout names, found among the window's controls.
     MenuBinding(Window& window, const FormLayout& layout, QMenuBar& bar);
-    ~MenuBinding();
     MenuBinding(const MenuBinding&) = delete;
     MenuBinding& operator=(const MenuBinding&) = delete;
 
@@ -30,6 +29,7 @@ private:
         MenuItem& model;
         QAction& action;
         QMenu* menu = nullptr; // for a menu on the bar, the menu that its action opens
+        Connection viewChange {};
     };
     void show(const Entry& entry);
 

@@ -12,12 +12,8 @@ PictureWidget::PictureWidget(Control& model, bool stretch, QWidget* parent)
     , m_model(model) {
     setPixmap(QPixmap(crayons));
     setScaledContents(stretch);
-    m_model.onViewChange = [this] { showModel(); };
+    m_viewChange = m_model.viewChanged.connect([this] { showModel(); });
     showModel();
-}
-
-PictureWidget::~PictureWidget() {
-    m_model.onViewChange = nullptr;
 }
 
 void PictureWidget::showModel() {

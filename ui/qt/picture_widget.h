@@ -12,12 +12,12 @@ namespace huemill {
 class PictureWidget : public QLabel {
 public:
     PictureWidget(Control& model, bool stretch, QWidget* parent);
-    ~PictureWidget() override;
 
 private:
     void showModel();
 
     Control& m_model;
+    Connection m_viewChange;
 };
 
 } // namespace huemill

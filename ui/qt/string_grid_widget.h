@@ -13,7 +13,6 @@ namespace huemill {
 class StringGridWidget : public QTableView {
 public:
     StringGridWidget(StringGrid& model, int columnWidth, int rowHeight, QWidget* parent);
-    ~StringGridWidget() override;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -28,6 +27,9 @@ private:
 
     StringGrid& m_model;
     GridCellsModel m_cells;
+    Connection m_cellsChange;
+    Connection m_rowCountChange;
+    Connection m_viewChange;
 };
 
 } // namespace huemill

@@ -1,6 +1,6 @@
 // The state every control shares: name, text, enabled and visible. Models keep the state and
 // run the program's handlers by the notification rules; a binding mirrors them on screen by
-// listening to onViewChange and turns what the user does into the models' user actions.
+// listening to viewChanged and turns what the user does into the models' user actions.
 //
 // Map of the program, each layer including only those before it: ui/toolkit holds these models
 // and the platform services; form/ each window described once (its controls, registered with
@@ -9,6 +9,7 @@
 // Qt widgets that show the models, built from the layouts; app/ the QApplication and main.
 #pragma once
 
+#include "signal.h"
 #include "text.h"
 
 #include <functional>
@@ -40,9 +41,9 @@ public:
     bool visible() const { return m_visible; }
     void setVisible(bool visible);
 
-    // Called after a change of what the control shows: at once outside a failure unit, and once
+    // Emitted after a change of what the control shows: at once outside a failure unit, and once
     // when the outermost unit ends for all the changes made inside it.
-    std::function<void()> onViewChange;
+    Signal<> viewChanged;
 
 protected:
     Application& app() { return m_app; }
@@ -55,10 +56,7 @@ protected:
 
 private:
     friend class ViewUpdates;
-    void showView() {
-        if (onViewChange)
-            onViewChange();
-    }
+    void showView() { viewChanged.notify(); }
 
     Application& m_app;
     std::string m_name;

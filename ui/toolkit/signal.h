@@ -2,7 +2,7 @@
 // disconnects when it is destroyed, so a listener that goes away is never called afterwards,
 // and a signal that goes first leaves its connections with nothing to do. Listeners run in the
 // order they connected; one that runs may disconnect any listener, itself included, or connect
-// new ones, which hear from the next emit on.
+// new ones, which hear from the next notification on.
 #pragma once
 
 #include <cstdint>
@@ -46,52 +46,53 @@ public:
 
     Connection connect(std::function<void(Args...)> listener) {
         const std::uint64_t id = m_state->nextId++;
-        m_state->slots.push_back(std::make_unique<Slot>(Slot { id, std::move(listener) }));
+        m_state->entries.push_back(std::make_unique<Entry>(Entry { id, std::move(listener) }));
         return Connection([weak = std::weak_ptr<State>(m_state), id] {
             if (const auto state = weak.lock())
                 state->remove(id);
         });
     }
 
-    bool connected() const { return !m_state->slots.empty(); }
+    bool connected() const { return !m_state->entries.empty(); }
 
-    void emit(Args... args) const {
-        if (m_state->slots.empty())
+    void notify(Args... args) const {
+        if (m_state->entries.empty())
             return;
         // A listener may destroy the signal's owner; the state lives until the loop is over.
         const std::shared_ptr<State> state = m_state;
-        ++state->emitting;
-        const std::size_t count = state->slots.size();
+        ++state->notifying;
+        const std::size_t count = state->entries.size();
         for (std::size_t i = 0; i < count; ++i) {
-            Slot* slot = state->slots[i].get();
-            if (slot->id != 0)
-                slot->listener(args...);
+            Entry* entry = state->entries[i].get();
+            if (entry->id != 0)
+                entry->listener(args...);
         }
-        if (--state->emitting == 0)
+        if (--state->notifying == 0)
             state->sweep();
     }
 
 private:
-    struct Slot {
+    struct Entry {
         std::uint64_t id; // 0 once disconnected while listeners were running
         std::function<void(Args...)> listener;
     };
     struct State {
-        std::vector<std::unique_ptr<Slot>> slots;
+        std::vector<std::unique_ptr<Entry>> entries;
         std::uint64_t nextId = 1;
-        int emitting = 0;
+        int notifying = 0;
 
         void remove(std::uint64_t id) {
-            for (auto& slot : slots) {
-                if (slot->id == id)
-                    slot->id = 0;
+            for (auto& entry : entries) {
+                if (entry->id == id)
+                    entry->id = 0;
             }
-            if (emitting == 0)
+            if (notifying == 0)
                 sweep();
         }
-        // Slots are dropped only between emits: a running listener stays alive until it returns.
+        // Slots are dropped only between notifications: a running listener stays alive until it
+        // returns.
         void sweep() {
-            std::erase_if(slots, [](const auto& slot) { return slot->id == 0; });
+            std::erase_if(entries, [](const auto& entry) { return entry->id == 0; });
         }
     };
 

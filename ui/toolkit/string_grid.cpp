@@ -23,11 +23,8 @@ void StringGrid::setRowCount(int rowCount) {
     for (auto& column : m_columns)
         column.resize(static_cast<std::size_t>(rowCount));
     m_rowCount = rowCount;
-    if (m_indexedColumn >= 0)
-        m_lookup.resize(m_columns[static_cast<std::size_t>(m_indexedColumn)]);
     m_row = std::min(m_row, m_rowCount - 1);
-    if (onRowCountChange)
-        onRowCountChange();
+    rowCountChanged.notify();
     notifyView();
 }
 
@@ -45,14 +42,8 @@ void StringGrid::setCell(int column, int row, Text text) {
     text = limitText(std::move(text));
     if (text == cell)
         return;
-    const bool indexed = column == m_indexedColumn;
-    if (indexed)
-        m_lookup.unlink(row);
     cell = std::move(text);
-    if (indexed)
-        m_lookup.link(row, cell);
-    if (onCellChange)
-        onCellChange(column, row);
+    cellsChanged.notify(column, std::span<const int>(&row, 1));
 }
 
 void StringGrid::setColumn(int column, std::vector<Text> texts) {
@@ -69,30 +60,12 @@ void StringGrid::setColumn(int column, std::vector<Text> texts) {
             changed.push_back(static_cast<int>(row));
         }
     }
-    if (column == m_indexedColumn && !changed.empty())
-        m_lookup.rebuild(cells);
-    if (onCellChange) {
-        for (const int row : changed)
-            onCellChange(column, row);
-    }
+    if (!changed.empty())
+        cellsChanged.notify(column, changed);
 }
 
 const std::vector<Text>& StringGrid::column(int column) const {
     return m_columns.at(static_cast<std::size_t>(column));
-}
-
-void StringGrid::indexColumn(int column) {
-    if (column < 0 || column >= columnCount())
-        return;
-    m_indexedColumn = column;
-    m_lookup.rebuild(m_columns[static_cast<std::size_t>(column)]);
-}
-
-const std::vector<int>& StringGrid::rowsMatching(int column, const Text& text) const {
-    static const std::vector<int> kNoRows;
-    if (column != m_indexedColumn)
-        return kNoRows;
-    return m_lookup.rowsMatching(m_columns[static_cast<std::size_t>(column)], text);
 }
 
 void StringGrid::userClickRow(int row) {

@@ -55,6 +55,29 @@ bool foldedEqual(std::string_view a, std::string_view b) {
 
 } // namespace
 
+RowLookup::RowLookup(StringGrid& grid, int column)
+    : m_grid(grid)
+    , m_column(column) {
+    rebuild(cells());
+    m_cellWatch = grid.cellsChanged.connect([this](int changedColumn, std::span<const int> rows) {
+        if (changedColumn == m_column)
+            cellsChanged(rows);
+    });
+    m_rowCountWatch = grid.rowCountChanged.connect([this] { resize(cells()); });
+}
+
+void RowLookup::cellsChanged(std::span<const int> rows) {
+    // A whole column written at once is taken anew; a single cell moves its row.
+    if (rows.size() > 1) {
+        rebuild(cells());
+        return;
+    }
+    for (const int row : rows) {
+        unlink(row);
+        link(row, cells()[static_cast<std::size_t>(row)]);
+    }
+}
+
 void RowLookup::rebuild(const std::vector<Text>& cells) {
     // At least two buckets a row, so that chains stay short until the next rebuild.
     m_heads.assign(std::bit_ceil(std::max<std::size_t>(16, cells.size() * 2)), -1);
@@ -105,8 +128,8 @@ void RowLookup::link(int row, std::string_view text) {
     head = row;
 }
 
-const std::vector<int>& RowLookup::rowsMatching(
-    const std::vector<Text>& cells, std::string_view text) const {
+const std::vector<int>& RowLookup::rowsMatching(std::string_view text) const {
+    const std::vector<Text>& cells = this->cells();
     m_matches.clear();
     if (m_heads.empty())
         return m_matches;
