@@ -91,7 +91,7 @@ void writePairs(Setting& made) {
         made.pairs[variant] = made.folder + "/list" + std::to_string(variant) + ".clr";
         saveListPair(made.pairs[variant],
             bench::shapeNames(bench::ListShape::Distinct, bench::kFullList, variant),
-            bench::shapeColours(bench::ListShape::Distinct, bench::kFullList, variant));
+            bench::shapeColors(bench::ListShape::Distinct, bench::kFullList, variant));
     }
     made.saved = made.folder + "/saved.clr";
 }

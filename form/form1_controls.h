@@ -19,7 +19,7 @@ namespace huemill {
 struct Form1Controls {
     // The columns of StringGrid1: row i holds entry i's name and colour text.
     static constexpr int kNameColumn = 0;
-    static constexpr int kColourColumn = 1;
+    static constexpr int kColorColumn = 1;
 
     explicit Form1Controls(Application& application);
     Form1Controls(const Form1Controls&) = delete;
@@ -52,7 +52,7 @@ struct Form1Controls {
     EditBox Rval { Form1, "Rval" };
     EditBox Gval { Form1, "Gval" };
     EditBox Bval { Form1, "Bval" };
-    StringGrid StringGrid1 { Form1, "StringGrid1", kColourColumn + 1 };
+    StringGrid StringGrid1 { Form1, "StringGrid1", kColorColumn + 1 };
     Button SetClrBtn { Form1, "SetClrBtn" };
     Button CloseBtn { Form1, "CloseBtn" };
     Button ViewLstBtn { Form1, "ViewLstBtn" };

@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(EveryModalWindow, ModalWindowTest,
     ::testing::Values(
         ModalCase { "Warning", [](Application& app) { app.platform().showWarning("w"); } },
         ModalCase { "Error", [](Application& app) { app.reportError("e"); } },
-        ModalCase { "ColourChooser", [](Application& app) { ColorDialog(app).execute(); } },
+        ModalCase { "ColorChooser", [](Application& app) { ColorDialog(app).execute(); } },
         ModalCase { "FileDialog",
             [](Application& app) {
                 FileDialog(app, FileDialogRequest::Kind::Open, "clr", "Lists", "*.clr").execute();

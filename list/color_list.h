@@ -10,13 +10,13 @@
 
 namespace huemill {
 
-class ColourList {
+class ColorList {
 public:
     // Keeps a lookup on the table's colour column and hooks matchListEntry into the refresh.
-    ColourList(Form1Controls& controls, Refresh& refresh);
-    ~ColourList();
-    ColourList(const ColourList&) = delete;
-    ColourList& operator=(const ColourList&) = delete;
+    ColorList(Form1Controls& controls, Refresh& refresh);
+    ~ColorList();
+    ColorList(const ColorList&) = delete;
+    ColorList& operator=(const ColorList&) = delete;
 
     void EnableLists1Click();
     void AddToLstBtnClick();
@@ -37,7 +37,7 @@ private:
     Form1Controls& c;
     Refresh& refresh;
     // The rows of each colour text in the table.
-    RowLookup colours { c.StringGrid1, Form1Controls::kColourColumn };
+    RowLookup colors { c.StringGrid1, Form1Controls::kColorColumn };
 };
 
 } // namespace huemill
