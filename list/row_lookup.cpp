@@ -56,26 +56,24 @@ bool foldedEqual(std::string_view a, std::string_view b) {
 } // namespace
 
 RowLookup::RowLookup(StringGrid& grid, int column)
-    : m_grid(grid)
-    , m_column(column) {
-    rebuild(cells());
+    : m_column(column)
+    , m_cells(grid.column(column)) {
+    rebuild(m_cells);
+    // A single cell moves its row; a whole column written at once is taken anew.
     m_cellWatch = grid.cellsChanged.connect([this](int changedColumn, std::span<const int> rows) {
-        if (changedColumn == m_column)
-            cellsChanged(rows);
+        if (changedColumn != m_column || rows.empty())
+            return;
+        if (rows.size() == 1)
+            relink(rows.front());
+        else
+            rebuild(m_cells);
     });
-    m_rowCountWatch = grid.rowCountChanged.connect([this] { resize(cells()); });
+    m_rowCountWatch = grid.rowCountChanged.connect([this] { resize(m_cells); });
 }
 
-void RowLookup::cellsChanged(std::span<const int> rows) {
-    // A whole column written at once is taken anew; a single cell moves its row.
-    if (rows.size() > 1) {
-        rebuild(cells());
-        return;
-    }
-    for (const int row : rows) {
-        unlink(row);
-        link(row, cells()[static_cast<std::size_t>(row)]);
-    }
+void RowLookup::relink(int row) {
+    unlink(row);
+    link(row, m_cells[static_cast<std::size_t>(row)]);
 }
 
 void RowLookup::rebuild(const std::vector<Text>& cells) {
@@ -129,7 +127,7 @@ void RowLookup::link(int row, std::string_view text) {
 }
 
 const std::vector<int>& RowLookup::rowsMatching(std::string_view text) const {
-    const std::vector<Text>& cells = this->cells();
+    const std::vector<Text>& cells = m_cells;
     m_matches.clear();
     if (m_heads.empty())
         return m_matches;

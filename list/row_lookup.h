@@ -25,13 +25,13 @@ public:
     const std::vector<int>& rowsMatching(std::string_view text) const;
 
 private:
-    const std::vector<Text>& cells() const { return m_grid.column(m_column); }
-    void cellsChanged(std::span<const int> rows);
+    // A row's text has changed.
+    void relink(int row);
     // Takes every row of the column anew.
     void rebuild(const std::vector<Text>& cells);
     // The column now has this many rows: rows past it are dropped, new ones hold cells' texts.
     void resize(const std::vector<Text>& cells);
-    // A row's text has changed: it leaves its old bucket and joins the one of its new text.
+    // A row leaves its bucket, and joins the one of its text.
     void unlink(int row);
     void link(int row, std::string_view text);
 
@@ -43,8 +43,8 @@ private:
     std::vector<std::size_t> m_hashes; // per row: the hash of its folded text
     mutable std::vector<int> m_matches;
 
-    StringGrid& m_grid;
     int m_column;
+    const std::vector<Text>& m_cells;
     Connection m_cellWatch;
     Connection m_rowCountWatch;
 };

@@ -2,7 +2,9 @@
 // disconnects when it is destroyed, so a listener that goes away is never called afterwards,
 // and a signal that goes first leaves its connections with nothing to do. Listeners run in the
 // order they connected; one that runs may disconnect any listener, itself included, or connect
-// new ones, which hear from the next notification on.
+// new ones, which hear from the next notification on. A listener must not destroy the signal it
+// is called from: a grid notifies for every cell it writes, so a notification takes no share
+// of the signal's state.
 #pragma once
 
 #include <cstdint>
@@ -45,30 +47,30 @@ public:
     Signal& operator=(const Signal&) = delete;
 
     Connection connect(std::function<void(Args...)> listener) {
-        const std::uint64_t id = m_state->nextId++;
-        m_state->entries.push_back(std::make_unique<Entry>(Entry { id, std::move(listener) }));
+        State& state = *m_state;
+        const std::uint64_t id = state.nextId++;
+        // While listeners run, a new one waits: adding it could move the one that is running.
+        (state.notifying ? state.joining : state.entries)
+            .push_back(Entry { id, std::move(listener) });
         return Connection([weak = std::weak_ptr<State>(m_state), id] {
-            if (const auto state = weak.lock())
-                state->remove(id);
+            if (const auto locked = weak.lock())
+                locked->remove(id);
         });
     }
 
-    bool connected() const { return !m_state->entries.empty(); }
+    bool connected() const { return !m_state->entries.empty() || !m_state->joining.empty(); }
 
-    void notify(Args... args) const {
-        if (m_state->entries.empty())
+    [[gnu::always_inline]] void notify(Args... args) const {
+        State& state = *m_state;
+        if (state.entries.empty())
             return;
-        // A listener may destroy the signal's owner; the state lives until the loop is over.
-        const std::shared_ptr<State> state = m_state;
-        ++state->notifying;
-        const std::size_t count = state->entries.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            Entry* entry = state->entries[i].get();
-            if (entry->id != 0)
-                entry->listener(args...);
+        ++state.notifying;
+        for (const Entry& entry : state.entries) {
+            if (entry.id != 0)
+                entry.listener(args...);
         }
-        if (--state->notifying == 0)
-            state->sweep();
+        if (--state.notifying == 0 && (state.disconnected || !state.joining.empty()))
+            state.settle();
     }
 
 private:
@@ -77,22 +79,33 @@ private:
         std::function<void(Args...)> listener;
     };
     struct State {
-        std::vector<std::unique_ptr<Entry>> entries;
+        std::vector<Entry> entries;
+        std::vector<Entry> joining; // connected while listeners were running
         std::uint64_t nextId = 1;
         int notifying = 0;
+        bool disconnected = false; // some entry waits to be dropped
 
         void remove(std::uint64_t id) {
-            for (auto& entry : entries) {
-                if (entry->id == id)
-                    entry->id = 0;
+            for (std::vector<Entry>* list : { &entries, &joining }) {
+                for (Entry& entry : *list) {
+                    if (entry.id == id)
+                        entry.id = 0;
+                }
             }
+            disconnected = true;
             if (notifying == 0)
-                sweep();
+                settle();
         }
-        // Slots are dropped only between notifications: a running listener stays alive until it
-        // returns.
-        void sweep() {
-            std::erase_if(entries, [](const auto& entry) { return entry->id == 0; });
+        // Entries change only between notifications: a running listener stays where it is until
+        // it returns.
+        void settle() {
+            std::erase_if(entries, [](const Entry& entry) { return entry.id == 0; });
+            for (Entry& entry : joining) {
+                if (entry.id != 0)
+                    entries.push_back(std::move(entry));
+            }
+            joining.clear();
+            disconnected = false;
         }
     };
 

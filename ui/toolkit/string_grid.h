@@ -30,6 +30,7 @@ public:
     const Text& cell(int column, int row) const;
     // Writes to a row that does not exist are dropped.
     void setCell(int column, int row, Text text);
+    // The column's cells, one per row; the reference stays valid as long as the grid.
     const std::vector<Text>& column(int column) const;
     // Writes a whole column as setCell on every row in turn would: row i takes texts[i], rows
     // past the end of texts become blank and texts past the last row are dropped. The changed
