@@ -60,6 +60,7 @@ public:
 
     bool connected() const { return !m_state->entries.empty() || !m_state->joining.empty(); }
 
+    // Inlined where it is sent: a grid notifies once for every cell it writes.
     [[gnu::always_inline]] void notify(Args... args) const {
         State& state = *m_state;
         if (state.entries.empty())
