@@ -56,13 +56,10 @@ bool foldedEqual(std::string_view a, std::string_view b) {
 } // namespace
 
 RowLookup::RowLookup(StringGrid& grid, int column)
-    : m_column(column)
-    , m_cells(grid.column(column)) {
+    : m_cells(grid.column(column)) {
     rebuild(m_cells);
     // A single cell moves its row; a whole column written at once is taken anew.
-    m_cellWatch = grid.cellsChanged.connect([this](int changedColumn, std::span<const int> rows) {
-        if (changedColumn != m_column || rows.empty())
-            return;
+    m_cellWatch = grid.cellsChanged(column).connect([this](std::span<const int> rows) {
         if (rows.size() == 1)
             relink(rows.front());
         else

@@ -43,7 +43,6 @@ private:
     std::vector<std::size_t> m_hashes; // per row: the hash of its folded text
     mutable std::vector<int> m_matches;
 
-    int m_column;
     const std::vector<Text>& m_cells;
     Connection m_cellWatch;
     Connection m_rowCountWatch;

@@ -20,16 +20,18 @@ struct Grid {
             grid.setCell(0, row, "name " + std::to_string(row));
             grid.setCell(1, row, row % 2 ? "#00FF00" : "#ff0000");
         }
-        watch = grid.cellsChanged.connect([this](int column, std::span<const int> rows) {
-            for (const int row : rows)
-                told.emplace(column, row);
-        });
+        for (int column = 0; column < grid.columnCount(); ++column) {
+            watches.push_back(grid.cellsChanged(column).connect([this, column](auto rows) {
+                for (const int row : rows)
+                    told.emplace(column, row);
+            }));
+        }
     }
 
     StringGrid grid;
     RowLookup lookup { grid, 1 };
     std::set<std::pair<int, int>> told;
-    Connection watch;
+    std::vector<Connection> watches;
 };
 
 struct ColumnCase {

@@ -59,8 +59,10 @@ StringGridWidget::StringGridWidget(
     setPalette(colors);
 
     nameWidget(*this, m_model);
-    m_cellsChange = m_model.cellsChanged.connect(
-        [this](int column, std::span<const int> rows) { m_cells.cellsChanged(column, rows); });
+    for (int column = 0; column < m_model.columnCount(); ++column) {
+        m_cellsChanges.push_back(m_model.cellsChanged(column).connect(
+            [this, column](std::span<const int> rows) { m_cells.cellsChanged(column, rows); }));
+    }
     m_rowCountChange = m_model.rowCountChanged.connect([this] { m_cells.rowCountChanged(); });
     m_viewChange = m_model.viewChanged.connect([this] { showModel(); });
     showModel();

@@ -7,6 +7,7 @@
 #include "grid_cells_model.h"
 
 #include <QTableView>
+#include <vector>
 
 namespace huemill {
 
@@ -27,7 +28,7 @@ private:
 
     StringGrid& m_model;
     GridCellsModel m_cells;
-    Connection m_cellsChange;
+    std::vector<Connection> m_cellsChanges; // one per column
     Connection m_rowCountChange;
     Connection m_viewChange;
 };

@@ -47,6 +47,8 @@ public:
     Signal& operator=(const Signal&) = delete;
 
     Connection connect(std::function<void(Args...)> listener) {
+        if (!m_state)
+            m_state = std::make_shared<State>();
         State& state = *m_state;
         const std::uint64_t id = state.nextId++;
         // While listeners run, a new one waits: adding it could move the one that is running.
@@ -58,13 +60,20 @@ public:
         });
     }
 
-    bool connected() const { return !m_state->entries.empty() || !m_state->joining.empty(); }
+    bool connected() const {
+        return m_state && (!m_state->entries.empty() || !m_state->joining.empty());
+    }
 
-    // Inlined where it is sent: a grid notifies once for every cell it writes.
-    [[gnu::always_inline]] void notify(Args... args) const {
+    // The test is inlined where the signal is sent, the calls are not: most models have no
+    // listener, and the views' updates at the end of every user action test every one.
+    void notify(Args... args) const {
+        if (m_state && !m_state->entries.empty())
+            deliver(args...);
+    }
+
+private:
+    [[gnu::noinline]] void deliver(Args... args) const {
         State& state = *m_state;
-        if (state.entries.empty())
-            return;
         ++state.notifying;
         for (const Entry& entry : state.entries) {
             if (entry.id != 0)
@@ -74,7 +83,6 @@ public:
             state.settle();
     }
 
-private:
     struct Entry {
         std::uint64_t id; // 0 once disconnected while listeners were running
         std::function<void(Args...)> listener;
@@ -110,7 +118,8 @@ private:
         }
     };
 
-    std::shared_ptr<State> m_state = std::make_shared<State>();
+    // Made at the first connect: most models of a window no one shows have no listener.
+    std::shared_ptr<State> m_state;
 };
 
 } // namespace huemill

@@ -8,12 +8,14 @@ namespace huemill {
 
 StringGrid::StringGrid(Application& app, std::string name, int columnCount)
     : Control(app, std::move(name))
-    , m_columns(static_cast<std::size_t>(columnCount), std::vector<Text>(1)) {
+    , m_columns(static_cast<std::size_t>(columnCount), std::vector<Text>(1))
+    , m_cellsChanged(static_cast<std::size_t>(columnCount)) {
 }
 
 StringGrid::StringGrid(Window& window, std::string name, int columnCount)
     : Control(window, std::move(name))
-    , m_columns(static_cast<std::size_t>(columnCount), std::vector<Text>(1)) {
+    , m_columns(static_cast<std::size_t>(columnCount), std::vector<Text>(1))
+    , m_cellsChanged(static_cast<std::size_t>(columnCount)) {
 }
 
 void StringGrid::setRowCount(int rowCount) {
@@ -43,7 +45,7 @@ void StringGrid::setCell(int column, int row, Text text) {
     if (text == cell)
         return;
     cell = std::move(text);
-    cellsChanged.notify(column, std::span<const int>(&row, 1));
+    m_cellsChanged[static_cast<std::size_t>(column)].notify(std::span<const int>(&row, 1));
 }
 
 void StringGrid::setColumn(int column, std::vector<Text> texts) {
@@ -61,7 +63,7 @@ void StringGrid::setColumn(int column, std::vector<Text> texts) {
         }
     }
     if (!changed.empty())
-        cellsChanged.notify(column, changed);
+        m_cellsChanged[static_cast<std::size_t>(column)].notify(changed);
 }
 
 const std::vector<Text>& StringGrid::column(int column) const {

@@ -17,9 +17,13 @@ public:
     StringGrid(Window& window, std::string name, int columnCount);
 
     std::function<void()> onDblClick;
-    // Cells of a column changed, or the row count changed: told at once, so that a view keeps its
-    // count of rows in step. The current row is shown with viewChanged.
-    Signal<int /*column*/, std::span<const int> /*rows, in increasing order*/> cellsChanged;
+    // Cells of a column changed (the rows in increasing order), or the row count changed: told at
+    // once, so that a view keeps its count of rows in step. Each column has a signal of its own,
+    // so that a listener to one column costs the writes to the others nothing. The current row is
+    // shown with viewChanged.
+    Signal<std::span<const int>>& cellsChanged(int column) {
+        return m_cellsChanged.at(static_cast<std::size_t>(column));
+    }
     Signal<> rowCountChanged;
 
     int columnCount() const { return static_cast<int>(m_columns.size()); }
@@ -49,6 +53,7 @@ public:
 private:
     void setCurrentRow(int row);
     std::vector<std::vector<Text>> m_columns;
+    std::vector<Signal<std::span<const int>>> m_cellsChanged;
     int m_rowCount = 1;
     int m_row = 0;
 };
