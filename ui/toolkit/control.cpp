@@ -50,6 +50,10 @@ void Control::setVisible(bool visible) {
     notifyView();
 }
 
+void Control::tellListeners() {
+    viewChanged.notify();
+}
+
 void Control::notifyView() {
     m_app.views().changed(*this);
 }

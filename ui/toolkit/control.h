@@ -56,7 +56,13 @@ protected:
 
 private:
     friend class ViewUpdates;
-    void showView() { viewChanged.notify(); }
+    // The test is inline, telling the listeners is not: the views' updates at the end of every
+    // action stay small where no view listens.
+    void showView() {
+        if (viewChanged.connected())
+            tellListeners();
+    }
+    void tellListeners();
 
     Application& m_app;
     std::string m_name;

@@ -64,15 +64,10 @@ public:
         return m_state && (!m_state->entries.empty() || !m_state->joining.empty());
     }
 
-    // The test is inlined where the signal is sent, the calls are not: most models have no
-    // listener, and the views' updates at the end of every user action test every one.
-    void notify(Args... args) const {
-        if (m_state && !m_state->entries.empty())
-            deliver(args...);
-    }
-
-private:
-    [[gnu::noinline]] void deliver(Args... args) const {
+    // Inlined where it is sent: a grid notifies for every cell it writes.
+    [[gnu::always_inline]] void notify(Args... args) const {
+        if (!m_state || m_state->entries.empty())
+            return;
         State& state = *m_state;
         ++state.notifying;
         for (const Entry& entry : state.entries) {
@@ -83,6 +78,7 @@ private:
             state.settle();
     }
 
+private:
     struct Entry {
         std::uint64_t id; // 0 once disconnected while listeners were running
         std::function<void(Args...)> listener;
