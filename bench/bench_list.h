@@ -36,7 +36,7 @@ inline Text entryName(int i, int variant = 0) {
 }
 
 // Entry i's colour: spread over the whole cube; entry 0 is black.
-inline Text entryColour(int i, int variant = 0) {
+inline Text entryColor(int i, int variant = 0) {
     char hex[8];
     std::snprintf(hex, sizeof hex, "#%06X", ((i + variant) * 2654435761u) & 0xFFFFFFu);
     return hex;
@@ -44,29 +44,29 @@ inline Text entryColour(int i, int variant = 0) {
 
 enum class ListShape {
     Distinct, // the usual list above
-    OneColour, // every entry #FF0000: every refresh matches every row
+    OneColor, // every entry #FF0000: every refresh matches every row
     EmptyNames,
     LongNames, // every name 255 bytes
-    OneColourLongNames, // every entry #FF0000 and every name 255 bytes
+    OneColorLongNames, // every entry #FF0000 and every name 255 bytes
     // Every name and colour text 255 bytes, as only files the program did not write hold them,
     // except the colours of entries 0, 1 and kMiddleEntry, which the benchmarks show.
     LongestLines,
 };
 inline constexpr ListShape kListShapes[]
-    = { ListShape::Distinct, ListShape::OneColour, ListShape::EmptyNames, ListShape::LongNames,
-          ListShape::OneColourLongNames, ListShape::LongestLines };
+    = { ListShape::Distinct, ListShape::OneColor, ListShape::EmptyNames, ListShape::LongNames,
+          ListShape::OneColorLongNames, ListShape::LongestLines };
 
 inline const char* shapeLabel(ListShape shape) {
     switch (shape) {
     case ListShape::Distinct:
         return "distinct colours";
-    case ListShape::OneColour:
+    case ListShape::OneColor:
         return "all #FF0000";
     case ListShape::EmptyNames:
         return "empty names";
     case ListShape::LongNames:
         return "255-byte names";
-    case ListShape::OneColourLongNames:
+    case ListShape::OneColorLongNames:
         return "all #FF0000, 255-byte names";
     case ListShape::LongestLines:
         return "255-byte names and colours";
@@ -79,7 +79,7 @@ inline Text shapeEntryName(ListShape shape, int i, int variant) {
     case ListShape::EmptyNames:
         return {};
     case ListShape::LongNames:
-    case ListShape::OneColourLongNames:
+    case ListShape::OneColorLongNames:
     case ListShape::LongestLines:
         return entryName(i, variant, 255);
     default:
@@ -87,9 +87,9 @@ inline Text shapeEntryName(ListShape shape, int i, int variant) {
     }
 }
 
-inline Text shapeEntryColour(ListShape shape, int i, int variant) {
-    const bool oneColour = shape == ListShape::OneColour || shape == ListShape::OneColourLongNames;
-    return oneColour ? Text("#FF0000") : entryColour(i, variant);
+inline Text shapeEntryColor(ListShape shape, int i, int variant) {
+    const bool oneColor = shape == ListShape::OneColor || shape == ListShape::OneColorLongNames;
+    return oneColor ? Text("#FF0000") : entryColor(i, variant);
 }
 
 inline std::vector<Text> shapeNames(ListShape shape, int entries, int variant = 0) {
@@ -100,12 +100,12 @@ inline std::vector<Text> shapeNames(ListShape shape, int entries, int variant = 
 }
 
 // The colour column as the table holds it: one text per entry and the blank last row.
-inline std::vector<Text> shapeColours(ListShape shape, int entries, int variant = 0) {
-    std::vector<Text> colours;
+inline std::vector<Text> shapeColors(ListShape shape, int entries, int variant = 0) {
+    std::vector<Text> colors;
     for (int i = 0; i < entries; ++i)
-        colours.push_back(shapeEntryColour(shape, i, variant));
-    colours.emplace_back();
-    return colours;
+        colors.push_back(shapeEntryColor(shape, i, variant));
+    colors.emplace_back();
+    return colors;
 }
 
 // Puts the entries into ComboBox1 and StringGrid1 as adding them one by one would leave them.
@@ -114,7 +114,7 @@ inline void fillList(TForm1& form, int entries, ListShape shape = ListShape::Dis
     form.StringGrid1.setRowCount(entries + 1);
     for (int i = 0; i < entries; ++i) {
         form.StringGrid1.setCell(0, i, names[static_cast<std::size_t>(i)]);
-        form.StringGrid1.setCell(1, i, shapeEntryColour(shape, i, 0));
+        form.StringGrid1.setCell(1, i, shapeEntryColor(shape, i, 0));
     }
     form.ComboBox1.setItems(std::move(names));
 }

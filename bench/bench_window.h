@@ -5,25 +5,24 @@
 // settle until it has painted whatever there was to paint.
 #pragma once
 
-#include "ui/qt/main_window.h"
-#include "ui/qt/qt_platform.h"
-#include "ui/tform1.h"
-#include "ui/toolkit/application.h"
+#include "app/qt_application.h"
+#include "ui/qt/program_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QTest>
+#include <memory>
 #include <vector>
 
 namespace huemill::bench {
 
-// Before the QApplication exists: the platform and no OpenGL, as the program itself has it.
-inline void chooseQtPlatform() {
+// The application as the program creates it, on the offscreen platform when there is no X
+// display to run on.
+inline std::unique_ptr<QApplication> createBenchApplication(int& argc, char** argv) {
     if (!qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
-        qputenv("QT_XCB_GL_INTEGRATION", "none");
+    return createApplication(argc, argv);
 }
 
 class BenchPlatform : public QtPlatform {
@@ -51,7 +50,6 @@ protected:
 
 struct BenchWindow {
     BenchWindow() {
-        app.setTitle("Huemill - Final Beta");
         window.installEventFilter(&paints);
         window.show();
         shown = QTest::qWaitForWindowExposed(&window);
@@ -80,9 +78,9 @@ struct BenchWindow {
     }
 
     BenchPlatform platform;
-    Application app { platform };
-    TForm1 form { app };
-    MainWindow window { form };
+    ProgramWindow program { platform };
+    TForm1& form = program.program.form;
+    MainWindow& window = program.window;
     PaintCounter paints;
     bool shown = false;
 };

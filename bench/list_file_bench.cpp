@@ -38,11 +38,12 @@ std::string fileBytes(const std::string& path) {
 void readAndSplit(benchmark::State& state) {
     const std::string& names = setting->pairs[0];
     for (auto _ : state) {
-        const ReadLines nameLines = splitLines(fileBytes(names), SIZE_MAX);
-        const ReadLines valueLines = splitLines(fileBytes(valuesFileName(names)), SIZE_MAX);
-        benchmark::DoNotOptimize(nameLines.lines.data());
-        benchmark::DoNotOptimize(valueLines.lines.data());
-        if (nameLines.lines.size() != bench::kFullList)
+        const std::vector<Text> nameLines = splitFirstLines(fileBytes(names), SIZE_MAX);
+        const std::vector<Text> valueLines
+            = splitFirstLines(fileBytes(valuesFileName(names)), SIZE_MAX);
+        benchmark::DoNotOptimize(nameLines.data());
+        benchmark::DoNotOptimize(valueLines.data());
+        if (nameLines.size() != bench::kFullList)
             state.SkipWithError("the names file did not read back whole");
     }
 }
@@ -90,7 +91,7 @@ void writePairs(Setting& made) {
         made.pairs[variant] = made.folder + "/list" + std::to_string(variant) + ".clr";
         saveListPair(made.pairs[variant],
             bench::shapeNames(bench::ListShape::Distinct, bench::kFullList, variant),
-            bench::shapeColours(bench::ListShape::Distinct, bench::kFullList, variant));
+            bench::shapeColors(bench::ListShape::Distinct, bench::kFullList, variant));
     }
     made.saved = made.folder + "/saved.clr";
 }
@@ -100,8 +101,7 @@ void writePairs(Setting& made) {
 
 int main(int argc, char* argv[]) {
     using huemill::bench::MedianReporter;
-    huemill::bench::chooseQtPlatform();
-    QApplication application(argc, argv);
+    const auto application = huemill::bench::createBenchApplication(argc, argv);
     huemill::Setting setting;
     huemill::writePairs(setting);
     huemill::setting = &setting;

@@ -130,7 +130,7 @@ void chooseInNameBox(bench::BenchWindow& shown, int index) {
 }
 
 int stepEntryRed(ListShape shape) {
-    return std::stoi(bench::shapeEntryColour(shape, kStepEntry, 0).substr(1, 2), nullptr, 16);
+    return std::stoi(bench::shapeEntryColor(shape, kStepEntry, 0).substr(1, 2), nullptr, 16);
 }
 
 // Off by one red step from the entry's colour, on whichever side there is room.
@@ -289,7 +289,7 @@ void writeShapeFiles(const std::string& folder) {
             names = folder + "/shape" + std::to_string(static_cast<int>(shape)) + "-"
                 + std::to_string(variant) + ".clr";
             saveListPair(names, bench::shapeNames(shape, bench::kFullList, variant),
-                bench::shapeColours(shape, bench::kFullList, variant));
+                bench::shapeColors(shape, bench::kFullList, variant));
         }
     }
     *savedFile = folder + "/saved.clr";
@@ -331,8 +331,7 @@ int printFigures(const bench::MedianReporter& reporter) {
 } // namespace huemill
 
 int main(int argc, char* argv[]) {
-    huemill::bench::chooseQtPlatform();
-    QApplication application(argc, argv);
+    const auto application = huemill::bench::createBenchApplication(argc, argv);
     std::map<int, std::unique_ptr<huemill::bench::BenchWindow>> windows;
     huemill::windows = &windows;
     std::map<huemill::bench::ListShape, huemill::ShapeFiles> shapeFiles;

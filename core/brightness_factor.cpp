@@ -1,6 +1,7 @@
 #include "brightness_factor.h"
 
 #include "core/codec.h"
+#include "form/form1_captions.h"
 
 #include <cmath>
 #include <cstdint>
@@ -16,7 +17,7 @@ BrightnessFactor::BrightnessFactor(
 
 void BrightnessFactor::Button1Click() {
     // The caption is the mode flag.
-    if (c.Button1.text() == "Factor")
+    if (c.Button1.text() == form1_captions::kFactor)
         switchOn();
     else
         switchOff();
@@ -28,7 +29,7 @@ void BrightnessFactor::switchOn() {
     c.ScrollBar1.setPosition(50);
     c.Edit3.setEnabled(true);
     c.Edit3.setText("50%");
-    c.Button1.setText("Done");
+    c.Button1.setText(form1_captions::kDone);
 }
 
 void BrightnessFactor::switchOff() {
@@ -36,7 +37,7 @@ void BrightnessFactor::switchOff() {
     c.ScrollBar1.setEnabled(false);
     c.Edit3.setText("");
     c.Edit3.setEnabled(false);
-    c.Button1.setText("Factor");
+    c.Button1.setText(form1_captions::kFactor);
     state.lastFactor = 50;
     refresh.Update();
 }

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "core/editor_state.h"
-#include "core/form1_controls.h"
 #include "core/refresh.h"
+#include "form/form1_controls.h"
 
 namespace huemill {
 

@@ -1,6 +1,7 @@
 #include "refresh.h"
 
 #include "core/codec.h"
+#include "form/form1_captions.h"
 
 namespace huemill {
 
@@ -14,7 +15,7 @@ void Refresh::FormCreate() {
 }
 
 bool Refresh::listsEnabled() const {
-    return c.EnableLists1.text() == "Disable &Lists";
+    return c.EnableLists1.text() == form1_captions::kDisableLists;
 }
 
 void Refresh::Update() {

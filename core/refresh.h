@@ -6,7 +6,7 @@
 #pragma once
 
 #include "core/editor_state.h"
-#include "core/form1_controls.h"
+#include "form/form1_controls.h"
 
 #include <functional>
 

@@ -51,7 +51,7 @@ constexpr int kChosenAtEachEnd = 16;
 struct ListState {
     std::vector<Text> items;
     std::vector<Text> names;
-    std::vector<Text> colours;
+    std::vector<Text> colors;
     Text shown;
     bool operator==(const ListState&) const = default;
 };
@@ -154,9 +154,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TForm1 form(app);
     // A list to lose: a load that fails must leave it as it was.
     form.EnableLists1.userClick();
-    for (const char* colour : { "#87CEEB", "#B22222" }) {
-        form.Edit1.setText(colour);
-        form.ComboBox1.userType(colour);
+    for (const char* color : { "#87CEEB", "#B22222" }) {
+        form.Edit1.setText(color);
+        form.ComboBox1.userType(color);
         form.AddToLstBtn.userClick();
     }
     const ListState before = listOf(form);
@@ -182,7 +182,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     chooseEach(count, [&](int i) { form.ComboBox1.userSelect(i); });
     chooseEach(count + 1, [&](int row) { form.StringGrid1.userDoubleClickRow(row); });
     require(form.ComboBox1.items() == loaded.items && form.StringGrid1.column(0) == loaded.names
-        && form.StringGrid1.column(1) == loaded.colours);
+        && form.StringGrid1.column(1) == loaded.colors);
 
     // What the program wrote it must read back as it was; a save that fails leaves the old pair.
     platform.boxes.clear();
@@ -206,6 +206,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     form.Open1.userClick();
     require(platform.boxes.empty());
     require(form.ComboBox1.items() == loaded.items && form.StringGrid1.column(0) == loaded.names
-        && form.StringGrid1.column(1) == loaded.colours);
+        && form.StringGrid1.column(1) == loaded.colors);
     return 0;
 }

@@ -51,10 +51,10 @@ Reading readInChunks(std::string_view bytes, std::size_t chunk) {
     return reading;
 }
 
-Reading readKept(const std::function<ReadLines()>& read) {
+Reading readKept(const std::function<std::vector<Text>()>& read) {
     Reading reading;
     try {
-        reading.lines = read().lines;
+        reading.lines = read();
     } catch (const ProgramError& error) {
         reading.error = error.message();
     }
@@ -122,14 +122,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const Reading expected = expectedKept(whole, keep);
-    const Reading split = readKept([&] { return splitLines(bytes, keep); });
+    const Reading split = readKept([&] { return splitFirstLines(bytes, keep); });
     require(split.lines == expected.lines && split.error == expected.error);
 
     const std::string& path = scratchFile();
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     fault = asked;
-    const Reading file = readKept([&] { return readLines(path, keep); });
+    const Reading file = readKept([&] { return readFirstLines(path, keep); });
     fault = Fault::None;
     switch (asked) {
     case Fault::FailedRead: // counts as the end of the file, before its first byte

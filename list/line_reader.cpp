@@ -109,11 +109,11 @@ private:
     int m_fd = -1;
 };
 
-LineSink keeper(ReadLines& result, std::size_t keepAtMost) {
-    return [&result, keepAtMost](Text line) {
-        if (result.lines.size() < keepAtMost)
-            result.lines.push_back(std::move(line));
-        return result.lines.size() < keepAtMost;
+LineSink keeper(std::vector<Text>& lines, std::size_t keepAtMost) {
+    return [&lines, keepAtMost](Text line) {
+        if (lines.size() < keepAtMost)
+            lines.push_back(std::move(line));
+        return lines.size() < keepAtMost;
     };
 }
 
@@ -168,14 +168,14 @@ void readLines(const std::string& path, const LineSink& sink) {
         sink);
 }
 
-ReadLines readLines(const std::string& path, std::size_t keepAtMost) {
-    ReadLines result;
-    readLines(path, keeper(result, keepAtMost));
-    return result;
+std::vector<Text> readFirstLines(const std::string& path, std::size_t keepAtMost) {
+    std::vector<Text> lines;
+    readLines(path, keeper(lines, keepAtMost));
+    return lines;
 }
 
-ReadLines splitLines(std::string_view bytes, std::size_t keepAtMost) {
-    ReadLines result;
+std::vector<Text> splitFirstLines(std::string_view bytes, std::size_t keepAtMost) {
+    std::vector<Text> lines;
     readLinesFrom(
         [&bytes](char* buffer, std::size_t size) {
             const std::size_t n = std::min(size, bytes.size());
@@ -183,8 +183,8 @@ ReadLines splitLines(std::string_view bytes, std::size_t keepAtMost) {
             bytes.remove_prefix(n);
             return n;
         },
-        keeper(result, keepAtMost));
-    return result;
+        keeper(lines, keepAtMost));
+    return lines;
 }
 
 } // namespace huemill

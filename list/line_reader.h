@@ -31,12 +31,9 @@ void readLinesFrom(const ByteSource& source, const LineSink& sink);
 // before a read could wait, as does a file that cannot be opened for reading.
 void readLines(const std::string& path, const LineSink& sink);
 
-// The first lines, up to a limit: the reading stops there, so a huge file costs no more time or
-// memory than the lines kept.
-struct ReadLines {
-    std::vector<Text> lines;
-};
-ReadLines readLines(const std::string& path, std::size_t keepAtMost);
-ReadLines splitLines(std::string_view bytes, std::size_t keepAtMost);
+// The first lines of a file or of bytes in memory, up to a limit: the reading stops there, so a
+// huge file costs no more time or memory than the lines kept.
+std::vector<Text> readFirstLines(const std::string& path, std::size_t keepAtMost);
+std::vector<Text> splitFirstLines(std::string_view bytes, std::size_t keepAtMost);
 
 } // namespace huemill

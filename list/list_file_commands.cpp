@@ -6,7 +6,7 @@ namespace huemill {
 namespace {
 
 constexpr int kNameColumn = Form1Controls::kNameColumn;
-constexpr int kColourColumn = Form1Controls::kColourColumn;
+constexpr int kColorColumn = Form1Controls::kColorColumn;
 
 } // namespace
 
@@ -14,15 +14,14 @@ void ListFileCommands::Save1Click() {
     if (!c.SaveDialog1.execute())
         return;
     // Every row, the blank last one included, so the values file ends in an empty line.
-    saveListPair(
-        c.SaveDialog1.fileName(), c.ComboBox1.items(), c.StringGrid1.column(kColourColumn));
+    saveListPair(c.SaveDialog1.fileName(), c.ComboBox1.items(), c.StringGrid1.column(kColorColumn));
 }
 
 void ListFileCommands::Open1Click() {
     if (!c.OpenDialog1.execute())
         return;
     // The lists are enabled even when the files then fail to load.
-    colourList.enableLists();
+    colorList.enableLists();
     showLoaded(loadListPair(c.OpenDialog1.fileName()));
 }
 
@@ -34,7 +33,7 @@ void ListFileCommands::showLoaded(LoadedList list) {
     grid.setRowCount(static_cast<int>(list.names.size()) + 1);
     // Every row is written, so rows the files have no line for are blank, not left over.
     grid.setColumn(kNameColumn, std::move(list.names));
-    grid.setColumn(kColourColumn, std::move(list.values));
+    grid.setColumn(kColorColumn, std::move(list.values));
 }
 
 } // namespace huemill

@@ -4,8 +4,8 @@
 // of each file into row i, and runs no refresh. The files' bytes are list_files.h's job.
 #pragma once
 
-#include "core/form1_controls.h"
-#include "list/colour_list.h"
+#include "form/form1_controls.h"
+#include "list/color_list.h"
 
 namespace huemill {
 
@@ -13,9 +13,9 @@ struct LoadedList;
 
 class ListFileCommands {
 public:
-    ListFileCommands(Form1Controls& controls, ColourList& list)
+    ListFileCommands(Form1Controls& controls, ColorList& list)
         : c(controls)
-        , colourList(list) { }
+        , colorList(list) { }
 
     void Save1Click();
     void Open1Click();
@@ -24,7 +24,7 @@ private:
     void showLoaded(LoadedList list);
 
     Form1Controls& c;
-    ColourList& colourList;
+    ColorList& colorList;
 };
 
 } // namespace huemill

@@ -42,7 +42,7 @@ LoadedList loadListPair(const std::string& namesPath) {
         return true;
     });
     // The reading stops at the last row: lines beyond it would be dropped anyway.
-    list.values = readLines(valuesFileName(namesPath), list.names.size() + 1).lines;
+    list.values = readFirstLines(valuesFileName(namesPath), list.names.size() + 1);
     return list;
 }
 

@@ -1,67 +1,49 @@
 #include "tform1.h"
 
-#include "ui/form1_layout.h"
 #include "ui/toolkit/control_binding.h"
 
 namespace huemill {
-namespace {
-
-void applyControlState(Control& control, const ControlLayout& layout) {
-    control.setText(layout.text);
-    control.setEnabled(layout.enabled);
-    control.setVisible(layout.visible);
-    if (auto* bar = dynamic_cast<ScrollBar*>(&control)) {
-        const ScrollRange& r = layout.range;
-        bar->configure(r.min, r.max, r.position, r.lineStep, r.pageStep);
-    } else if (auto* edit = dynamic_cast<EditBox*>(&control)) {
-        edit->setReadOnly(layout.readOnly);
-    } else if (auto* shape = dynamic_cast<Shape*>(&control)) {
-        shape->setBrushColor(layout.color.value);
-    } else if (auto* label = dynamic_cast<Label*>(&control)) {
-        label->setFontColor(layout.fontColor.value);
-    } else if (auto* radio = dynamic_cast<RadioButton*>(&control)) {
-        radio->setChecked(layout.checked);
-    }
-}
-
-} // namespace
 
 TForm1::TForm1(Application& application)
     : Form1Controls(application) {
-    applyLayout();
+    // The controls have their start state already, so no handler runs while the window is being
+    // made.
+    bindHandlers();
     FormCreate();
 }
 
-void TForm1::applyLayout() {
-    // Start values are set before any handler is bound: no handler runs while the window is
-    // being created.
-    const WindowLayout& window = form1Window();
-    Form1.setText(window.caption);
-    Form1.setWidth(window.outerWidth);
-    Form1.setHeight(window.outerHeight);
-    for (const ControlLayout& layout : form1Controls())
-        applyControlState(*find(layout.name), layout);
-    for (const MenuLayout& menu : form1Menus())
-        find(menu.name)->setText(menu.caption);
-    for (const MenuItemLayout& item : form1MenuItems()) {
-        auto& menuItem = static_cast<MenuItem&>(*find(item.name));
-        menuItem.setText(item.caption);
-        menuItem.setShortcut(item.shortcut);
-        menuItem.setEnabled(item.enabled);
-        menuItem.setChecked(item.checked);
-    }
-    Form1.setFocus(*find(window.initialFocus));
-
-    for (const ControlLayout& layout : form1Controls()) {
-        if (layout.handler)
-            bindHandler(
-                *find(layout.name), [this, handler = layout.handler] { (this->*handler)(); });
-    }
-    for (const MenuItemLayout& item : form1MenuItems()) {
-        if (item.handler)
-            static_cast<MenuItem&>(*find(item.name)).onClick
-                = [this, handler = item.handler] { (this->*handler)(); };
-    }
+void TForm1::bindHandlers() {
+    bindHandler(Shape1.onMouseDown, *this, &TForm1::Shape1MouseDown);
+    bindHandler(Label2.onClick, *this, &TForm1::Label2Click);
+    bindHandler(Label3.onClick, *this, &TForm1::Label3Click);
+    bindHandler(ComboBox1.onClick, *this, &TForm1::ComboBox1Click);
+    bindHandler(RScrollBar1.onChange, *this, &TForm1::RScrollBar1Change);
+    bindHandler(gScrollBar1.onChange, *this, &TForm1::gScrollBar1Change);
+    bindHandler(bScrollBar1.onChange, *this, &TForm1::bScrollBar1Change);
+    bindHandler(ScrollBar1.onChange, *this, &TForm1::ScrollBar1Change);
+    bindHandler(Button1.onClick, *this, &TForm1::Button1Click);
+    bindHandler(Rval.onChange, *this, &TForm1::RvalChange);
+    bindHandler(Gval.onChange, *this, &TForm1::GvalChange);
+    bindHandler(Bval.onChange, *this, &TForm1::BvalChange);
+    bindHandler(StringGrid1.onDblClick, *this, &TForm1::StringGrid1DblClick);
+    bindHandler(SetClrBtn.onClick, *this, &TForm1::SetClrBtnClick);
+    bindHandler(CloseBtn.onClick, *this, &TForm1::CloseBtnClick);
+    bindHandler(ViewLstBtn.onClick, *this, &TForm1::ViewLstBtnClick);
+    bindHandler(AddToLstBtn.onClick, *this, &TForm1::AddToLstBtnClick);
+    bindHandler(DelFrLstBtn.onClick, *this, &TForm1::DelFrLstBtnClick);
+    bindHandler(RadioButton1.onClick, *this, &TForm1::RadioButton1Click);
+    bindHandler(RadioButton2.onClick, *this, &TForm1::RadioButton2Click);
+    bindHandler(RadioButton3.onClick, *this, &TForm1::RadioButton3Click);
+    bindHandler(Open1.onClick, *this, &TForm1::Open1Click);
+    bindHandler(Save1.onClick, *this, &TForm1::Save1Click);
+    bindHandler(Exit1.onClick, *this, &TForm1::Exit1Click);
+    bindHandler(Copy1.onClick, *this, &TForm1::Copy1Click);
+    bindHandler(RollUp1.onClick, *this, &TForm1::RollUp1Click);
+    bindHandler(StayonTop1.onClick, *this, &TForm1::StayonTop1Click);
+    bindHandler(DisableHints1.onClick, *this, &TForm1::DisableHints1Click);
+    bindHandler(EnableLists1.onClick, *this, &TForm1::EnableLists1Click);
+    bindHandler(Contents1.onClick, *this, &TForm1::Contents1Click);
+    bindHandler(About1.onClick, *this, &TForm1::About1Click);
 }
 
 } // namespace huemill

@@ -1,14 +1,15 @@
 // The main window: its controls (inherited, so they read as Edit1, Rval, ...), the editor state,
 // and the handlers, each of which passes on to the part of the program that owns that concern.
-// The constructor gives every control its start state from the layout and binds the handlers.
+// Its controls come with their start state (form/form1_controls.h); the constructor binds each
+// handler to its control in one place, bindHandlers, and runs FormCreate.
 #pragma once
 
 #include "core/brightness_factor.h"
 #include "core/editor_state.h"
-#include "core/form1_controls.h"
 #include "core/refresh.h"
 #include "core/sample_targets.h"
-#include "list/colour_list.h"
+#include "form/form1_controls.h"
+#include "list/color_list.h"
 #include "list/list_file_commands.h"
 #include "ui/window_commands.h"
 
@@ -43,13 +44,13 @@ public:
     void Button1Click() { brightnessFactor.Button1Click(); }
     void ScrollBar1Change() { brightnessFactor.ScrollBar1Change(); }
 
-    void EnableLists1Click() { colourList.EnableLists1Click(); }
-    void AddToLstBtnClick() { colourList.AddToLstBtnClick(); }
-    void DelFrLstBtnClick() { colourList.DelFrLstBtnClick(); }
-    void ComboBox1Click() { colourList.ComboBox1Click(); }
-    void StringGrid1DblClick() { colourList.StringGrid1DblClick(); }
-    void ViewLstBtnClick() { colourList.ViewLstBtnClick(); }
-    void matchListEntry() { colourList.matchListEntry(); }
+    void EnableLists1Click() { colorList.EnableLists1Click(); }
+    void AddToLstBtnClick() { colorList.AddToLstBtnClick(); }
+    void DelFrLstBtnClick() { colorList.DelFrLstBtnClick(); }
+    void ComboBox1Click() { colorList.ComboBox1Click(); }
+    void StringGrid1DblClick() { colorList.StringGrid1DblClick(); }
+    void ViewLstBtnClick() { colorList.ViewLstBtnClick(); }
+    void matchListEntry() { colorList.matchListEntry(); }
 
     void Save1Click() { listFileCommands.Save1Click(); }
     void Open1Click() { listFileCommands.Open1Click(); }
@@ -63,13 +64,13 @@ public:
     void About1Click() { windowCommands.About1Click(); }
 
 private:
-    void applyLayout();
+    void bindHandlers();
 
     Refresh refresh { *this, state };
     SampleTargets sampleTargets { *this, state, refresh };
     BrightnessFactor brightnessFactor { *this, state, refresh };
-    ColourList colourList { *this, refresh };
-    ListFileCommands listFileCommands { *this, colourList };
+    ColorList colorList { *this, refresh };
+    ListFileCommands listFileCommands { *this, colorList };
     WindowCommands windowCommands { *this };
 };
 

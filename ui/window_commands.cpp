@@ -1,6 +1,7 @@
 #include "window_commands.h"
 
-#include "core/form1_sizes.h"
+#include "form/form1_captions.h"
+#include "form/form1_sizes.h"
 #include "ui/toolkit/application.h"
 
 namespace huemill {
@@ -15,14 +16,14 @@ constexpr int kContentsTopic = 0;
 void WindowCommands::RollUp1Click() {
     // Either size below ends the full list view.
     if (c.Form1.width() > kFullListThreshold)
-        c.ViewLstBtn.setText("View Full List");
+        c.ViewLstBtn.setText(form1_captions::kViewFullList);
     if (c.Form1.height() > kRolledDownThreshold) {
         c.Form1.setHeight(kRolledUpHeight);
-        c.RollUp1.setText("&Roll Down");
+        c.RollUp1.setText(form1_captions::kRollDown);
         c.Form1.setWidth(kRolledUpWidth);
     } else {
         c.Form1.setHeight(kRolledDownHeight);
-        c.RollUp1.setText("&Roll Up");
+        c.RollUp1.setText(form1_captions::kRollUp);
         c.Form1.setWidth(kNormalWidth);
     }
 }
@@ -40,10 +41,10 @@ void WindowCommands::StayonTop1Click() {
 void WindowCommands::DisableHints1Click() {
     if (c.Form1.showHint()) {
         c.Form1.setShowHint(false);
-        c.DisableHints1.setText("Enable Hints");
+        c.DisableHints1.setText(form1_captions::kEnableHints);
     } else {
         c.Form1.setShowHint(true);
-        c.DisableHints1.setText("Disable &Hints");
+        c.DisableHints1.setText(form1_captions::kDisableHints);
     }
 }
 

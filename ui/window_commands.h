@@ -4,7 +4,7 @@
 #pragma once
 
 #include "about_box.h"
-#include "core/form1_controls.h"
+#include "form/form1_controls.h"
 
 #include <memory>
 

@@ -46,8 +46,8 @@ struct Case {
 
 // Reads from memory, either in blocks as large as asked for or one byte at a time, which
 // must not change the result.
-ReadLines readFrom(std::string_view bytes, bool byteByByte) {
-    ReadLines result;
+std::vector<Text> readFrom(std::string_view bytes, bool byteByByte) {
+    std::vector<Text> result;
     readLinesFrom(
         [&](char* buffer, std::size_t size) {
             const std::size_t n = std::min(byteByByte ? 1 : size, bytes.size());
@@ -56,7 +56,7 @@ ReadLines readFrom(std::string_view bytes, bool byteByByte) {
             return n;
         },
         [&](Text line) {
-            result.lines.push_back(std::move(line));
+            result.push_back(std::move(line));
             return true;
         });
     return result;
@@ -74,7 +74,7 @@ TEST_P(LineReaderTest, SplitsBytesIntoLines) {
             EXPECT_EQ(error.message(), *c.error);
         }
     } else {
-        EXPECT_EQ(readFrom(c.bytes, byteByByte).lines, c.lines);
+        EXPECT_EQ(readFrom(c.bytes, byteByByte), c.lines);
     }
 }
 
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Bytes, LineReaderTest,
 
 TEST(LineReaderLimitTest, StopsReadingOnceTheLinesWanted) {
     const std::string bytes = numberedLines(100000, 8, "\r\n");
-    EXPECT_EQ(splitLines(bytes, 3).lines, numbered(3, 8));
+    EXPECT_EQ(splitFirstLines(bytes, 3), numbered(3, 8));
     // The sink's refusal ends the reading within the first block.
     std::size_t served = 0;
     Lines taken;
@@ -145,7 +145,7 @@ TEST(LineReaderFileTest, ReadsAFile) {
     testing::TemporaryFolder folder;
     const std::string path = folder.path("WARM.clr");
     testing::writeBytes(path, numberedLines(2000, 30, "\r\n"));
-    EXPECT_EQ(readLines(path, 5000).lines, numbered(2000, 30));
+    EXPECT_EQ(readFirstLines(path, 5000), numbered(2000, 30));
 }
 
 // Only a regular file is read, and nothing else can make the reading wait: a pipe with no
@@ -160,7 +160,7 @@ TEST(LineReaderFileTest, NamesTheFileThatCannotBeOpened) {
     std::filesystem::create_symlink("/dev/zero", device);
     for (const std::string& path : { missing, folder.root().string(), pipe, device }) {
         try {
-            readLines(path, 10);
+            readFirstLines(path, 10);
             ADD_FAILURE() << path;
         } catch (const ProgramError& error) {
             EXPECT_EQ(error.message(), "Cannot open file " + path);

@@ -150,7 +150,7 @@ TEST_F(ListFileCommandsTest, LoadingKeepsEachLineOnItsRowAndDoesNotRefresh) {
     form.ComboBox1.userType("typed");
     // The colour of a loaded entry: a refresh would select it and show its name.
     form.Edit1.setText("#FF0000");
-    const Color colour = form.state.currentColor;
+    const Color color = form.state.currentColor;
     write("rgb.clr", "Red\r\n\r\nBlue\r\n");
     // Too few colour lines for the rows; the rows of the old list must not show through.
     write("rgb.hex", "#FF0000\r\n\r\n");
@@ -160,7 +160,7 @@ TEST_F(ListFileCommandsTest, LoadingKeepsEachLineOnItsRowAndDoesNotRefresh) {
     EXPECT_EQ(list(),
         (ListState { { "Red", "", "Blue" }, -1, "typed", { "Red", "", "Blue", "" },
             { "#FF0000", "", "", "" }, "#FF0000" }));
-    EXPECT_EQ(form.state.currentColor, colour);
+    EXPECT_EQ(form.state.currentColor, color);
 
     write("rgb.hex", "#FF0000\r\n#00FF00\r\n#0000FF\r\n\r\n#SURPLUS\r\n");
     open(path("rgb.clr"));
@@ -175,7 +175,7 @@ TEST_F(ListFileCommandsTest, ARoundTripGivesBackTheSameList) {
     save(path("round.clr"));
     const std::vector<Text> items = form.ComboBox1.items();
     const std::vector<Text> names = form.StringGrid1.column(0);
-    const std::vector<Text> colours = form.StringGrid1.column(1);
+    const std::vector<Text> colors = form.StringGrid1.column(1);
 
     add("Extra", "#FFFFFF");
     form.ComboBox1.userSelect(0);
@@ -185,7 +185,7 @@ TEST_F(ListFileCommandsTest, ARoundTripGivesBackTheSameList) {
     EXPECT_THAT(platform.boxes, IsEmpty());
     EXPECT_EQ(form.ComboBox1.items(), items);
     EXPECT_EQ(form.StringGrid1.column(0), names);
-    EXPECT_EQ(form.StringGrid1.column(1), colours);
+    EXPECT_EQ(form.StringGrid1.column(1), colors);
     EXPECT_EQ(form.ComboBox1.itemIndex(), -1);
 }
 

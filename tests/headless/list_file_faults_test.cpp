@@ -109,7 +109,7 @@ protected:
         EXPECT_TRUE(platform.boxes.empty());
         EXPECT_EQ(form.ComboBox1.items(), before.items);
         EXPECT_EQ(form.StringGrid1.column(0), before.names);
-        EXPECT_EQ(form.StringGrid1.column(1), before.colours);
+        EXPECT_EQ(form.StringGrid1.column(1), before.colors);
     }
 };
 

@@ -49,20 +49,20 @@ Text randomName(std::mt19937& random) {
     return name;
 }
 
-Text randomColour(std::mt19937& random) {
+Text randomColor(std::mt19937& random) {
     static constexpr char kDigits[] = "0123456789ABCDEFabcdef";
     std::uniform_int_distribution<std::size_t> digit(0, sizeof kDigits - 2);
-    Text colour = "#";
+    Text color = "#";
     for (int i = 0; i < 6; ++i)
-        colour += kDigits[digit(random)];
-    return colour;
+        color += kDigits[digit(random)];
+    return color;
 }
 
 // Fills a window with count random entries, saves it, and loads the pair into a new window.
 void expectRoundTrip(std::mt19937& random, int count, const std::string& path) {
     auto writer = std::make_unique<Window>();
     for (int i = 0; i < count; ++i) {
-        writer->form.Edit1.setText(randomColour(random));
+        writer->form.Edit1.setText(randomColor(random));
         writer->form.ComboBox1.userType(randomName(random));
         writer->form.AddToLstBtn.userClick();
     }

@@ -62,7 +62,7 @@ TEST_F(RefreshTest, BarStepWritesTheFieldAndRefreshes) {
     EXPECT_EQ(form.Shape2.brushColor(), kWhite);
 }
 
-TEST_F(RefreshTest, SecondTargetRecoloursOnlyItsText) {
+TEST_F(RefreshTest, SecondTargetRecolorsOnlyItsText) {
     form.state.activeTarget = 2;
     form.Gval.userEdit("0");
     EXPECT_EQ(form.Label2.fontColor(), 0xFF00FFu);

@@ -9,7 +9,7 @@ namespace {
 using SampleTargetsTest = testing::FormTest;
 
 // Everything a colour action may change, to show that it changed nothing.
-auto colourView(const TForm1& form) {
+auto colorView(const TForm1& form) {
     return std::tuple(form.Edit1.text(), form.Rval.text(), form.Gval.text(), form.Bval.text(),
         form.RScrollBar1.position(), form.gScrollBar1.position(), form.bScrollBar1.position(),
         form.Shape1.brushColor(), form.Shape2.brushColor(), form.Label2.fontColor(),
@@ -18,7 +18,7 @@ auto colourView(const TForm1& form) {
         form.state.sample2Color);
 }
 
-TEST_F(SampleTargetsTest, SecondTargetShowsItsColourAndTakesTheNextChange) {
+TEST_F(SampleTargetsTest, SecondTargetShowsItsColorAndTakesTheNextChange) {
     form.RadioButton2.userClick();
     EXPECT_EQ(form.state.activeTarget, 2);
     EXPECT_FALSE(form.RadioButton1.checked());
@@ -35,7 +35,7 @@ TEST_F(SampleTargetsTest, SecondTargetShowsItsColourAndTakesTheNextChange) {
     EXPECT_EQ(form.state.backgroundColor, kWhite);
 }
 
-TEST_F(SampleTargetsTest, ClickOnTheCheckedSampleStillShowsItsStoredColour) {
+TEST_F(SampleTargetsTest, ClickOnTheCheckedSampleStillShowsItsStoredColor) {
     form.RadioButton3.userClick();
     form.Rval.userEdit("200");
     ASSERT_EQ(form.state.sample2Color, 0x0000C8u);
@@ -54,17 +54,17 @@ TEST_F(SampleTargetsTest, ClickOnTheBackgroundSelectsTwiceWhenItsButtonWasUnchec
     // Between the radio button's own pass and the second one, spoil the hexadecimal text: only
     // a second pass puts it right again.
     int radioRuns = 0;
-    decltype(colourView(form)) afterFirstPass;
+    decltype(colorView(form)) afterFirstPass;
     form.RadioButton1.onClick = [&, first = form.RadioButton1.onClick] {
         first();
         ++radioRuns;
-        afterFirstPass = colourView(form);
+        afterFirstPass = colorView(form);
         form.Edit1.setText("#123456");
     };
 
     form.Shape1.userMouseDown();
     EXPECT_EQ(radioRuns, 1);
-    EXPECT_EQ(colourView(form), afterFirstPass);
+    EXPECT_EQ(colorView(form), afterFirstPass);
     EXPECT_EQ(form.Edit1.text(), "#FFFFFF");
     EXPECT_EQ(form.state.activeTarget, 1);
     EXPECT_EQ(form.state.currentColor, kWhite);
@@ -80,15 +80,15 @@ TEST_F(SampleTargetsTest, ClickOnTheBackgroundSelectsTwiceWhenItsButtonWasUnchec
 }
 
 TEST_F(SampleTargetsTest, CancelledChooserAtStartWasPresetToBlackAndChangesNothing) {
-    const auto before = colourView(form);
+    const auto before = colorView(form);
     const Control* focusBefore = form.Form1.focusedControl();
     form.SetClrBtn.userClick();
     EXPECT_EQ(platform.colorPresets, std::vector<Color> { kBlack });
-    EXPECT_EQ(colourView(form), before);
+    EXPECT_EQ(colorView(form), before);
     EXPECT_EQ(form.Form1.focusedControl(), focusBefore);
 }
 
-TEST_F(SampleTargetsTest, AcceptedColourIsShownOnTheActiveSample) {
+TEST_F(SampleTargetsTest, AcceptedColorIsShownOnTheActiveSample) {
     platform.colorReplies.push_back({ 0x00FFC8, {} });
     form.SetClrBtn.userClick();
     EXPECT_EQ(form.state.currentColor, 0x00FFC8u);
@@ -111,7 +111,7 @@ TEST_F(SampleTargetsTest, AcceptedColourIsShownOnTheActiveSample) {
 struct NameCase {
     const char* name;
     int target;
-    Color formerColour; // stored for the target before the chooser opens; white for the background
+    Color formerColor; // stored for the target before the chooser opens; white for the background
     Color chosen;
     Text chosenHex;
     Text expectedName;
@@ -123,7 +123,7 @@ class ChooserNameTest : public testing::FormTest,
 TEST_P(ChooserNameTest, NameBoxKeepsOrLosesItsText) {
     const NameCase& c = GetParam();
     if (c.target == 2) {
-        form.state.sample1Color = c.formerColour;
+        form.state.sample1Color = c.formerColor;
         form.RadioButton2.userClick();
     }
     form.ComboBox1.userType("Sky");
@@ -137,13 +137,13 @@ TEST_P(ChooserNameTest, NameBoxKeepsOrLosesItsText) {
 INSTANTIATE_TEST_SUITE_P(Targets, ChooserNameTest,
     ::testing::Values(NameCase { "BackgroundSameColour", 1, kWhite, kWhite, "#FFFFFF", "Sky" },
         NameCase { "BackgroundOtherColour", 1, kWhite, 0x804000, "#004080", "" },
-        NameCase { "TextSampleSameColourUnlikeBackground", 2, kBlack, kBlack, "#000000", "" },
-        NameCase { "TextSampleSameColourLikeBackground", 2, kWhite, kWhite, "#FFFFFF", "Sky" }),
+        NameCase { "TextSampleSameColorUnlikeBackground", 2, kBlack, kBlack, "#000000", "" },
+        NameCase { "TextSampleSameColorLikeBackground", 2, kWhite, kWhite, "#FFFFFF", "Sky" }),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SampleTargetsTest, CustomColoursAreOfferedAgainAtTheNextOpening) {
+TEST_F(SampleTargetsTest, CustomColorsAreOfferedAgainAtTheNextOpening) {
     platform.colorReplies.push_back(
-        { std::nullopt, [](CustomColors& colours) { colours[3] = 0x123456; } });
+        { std::nullopt, [](CustomColors& colors) { colors[3] = 0x123456; } });
     form.SetClrBtn.userClick();
     form.SetClrBtn.userClick();
     ASSERT_EQ(platform.customColorsOffered.size(), 2u);

@@ -1,5 +1,6 @@
 // A whole column written at once leaves the grid, its lookup and what its view was told as the
 // same writes made cell by cell would.
+#include "list/row_lookup.h"
 #include "tests/support/fake_platform.h"
 #include "ui/toolkit/application.h"
 #include "ui/toolkit/string_grid.h"
@@ -14,17 +15,23 @@ namespace {
 struct Grid {
     explicit Grid(Application& app)
         : grid(app, "grid", 2) {
-        grid.indexColumn(1);
         grid.setRowCount(5);
         for (int row = 0; row < 4; ++row) {
             grid.setCell(0, row, "name " + std::to_string(row));
             grid.setCell(1, row, row % 2 ? "#00FF00" : "#ff0000");
         }
-        grid.onCellChange = [this](int column, int row) { told.emplace(column, row); };
+        for (int column = 0; column < grid.columnCount(); ++column) {
+            watches.push_back(grid.cellsChanged(column).connect([this, column](auto rows) {
+                for (const int row : rows)
+                    told.emplace(column, row);
+            }));
+        }
     }
 
     StringGrid grid;
+    RowLookup lookup { grid, 1 };
     std::set<std::pair<int, int>> told;
+    std::vector<Connection> watches;
 };
 
 struct ColumnCase {
@@ -54,7 +61,7 @@ TEST_P(SetColumnTest, MatchesWritingEveryCell) {
         EXPECT_EQ(whole.grid.column(column), byCell.grid.column(column)) << "column " << column;
     for (const Text& key :
         std::vector<Text> { "#FF0000", "#ff0000", "#00FF00", "#0000FF", "", Text(255, 'x') })
-        EXPECT_EQ(whole.grid.rowsMatching(1, key), byCell.grid.rowsMatching(1, key)) << key;
+        EXPECT_EQ(whole.lookup.rowsMatching(key), byCell.lookup.rowsMatching(key)) << key;
 }
 
 INSTANTIATE_TEST_SUITE_P(Columns, SetColumnTest,

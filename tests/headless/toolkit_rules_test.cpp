@@ -11,6 +11,7 @@
 #include "ui/toolkit/string_grid.h"
 #include "ui/toolkit/window.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace huemill {
@@ -153,49 +154,32 @@ TEST_F(ToolkitTest, GridRowsAndDoubleClickBelowTheLastRow) {
     EXPECT_EQ(grid.row(), 1);
 }
 
-TEST_F(ToolkitTest, GridLookupFollowsEveryCellWrite) {
-    StringGrid grid { app, "grid", 2 };
-    grid.indexColumn(1);
-    grid.setRowCount(4);
-    grid.setCell(1, 0, "#ff0000");
-    grid.setCell(1, 2, "#FF0000");
-    grid.setCell(1, 1, "#00FF00");
-    EXPECT_EQ(grid.rowsMatching(1, "#FF0000"), (std::vector<int> { 0, 2 }));
-    grid.setCell(1, 0, "#000000");
-    EXPECT_EQ(grid.rowsMatching(1, "#ff0000"), std::vector<int> { 2 });
-    grid.setRowCount(2);
-    EXPECT_TRUE(grid.rowsMatching(1, "#FF0000").empty());
-    // Only ASCII letters fold: 0xE9 and 0xC9 stay different.
-    grid.setCell(1, 1, "\xE9");
-    EXPECT_TRUE(grid.rowsMatching(1, "\xC9").empty());
-
-    // Longer texts, folded eight bytes at a time: every letter, the bytes either side of each
-    // range ("@[`{"), and letters with the top bit set (0xE1 is not 0xC1).
-    grid.setRowCount(5);
-    const Text lower = "@[`{abcdefghijklmnopqrstuvwxyz\xE1\xE9 name";
-    const Text upper = "@[`{ABCDEFGHIJKLMNOPQRSTUVWXYZ\xE1\xE9 NAME";
-    grid.setCell(1, 3, lower);
-    EXPECT_EQ(grid.rowsMatching(1, upper), std::vector<int> { 3 });
-    EXPECT_EQ(grid.rowsMatching(1, lower), std::vector<int> { 3 });
-    for (const Text& other : std::vector<Text> { "@[`{ABCDEFGHIJKLMNOPQRSTUVWXYZ\xC1\xE9 NAME",
-             "`{@[ABCDEFGHIJKLMNOPQRSTUVWXYZ\xE1\xE9 NAME",
-             "@[`{ABCDEFGHIJKLMNOPQRSTUVWXYZ\xE1\xE9 NAM", lower + ' ' }) {
-        EXPECT_TRUE(grid.rowsMatching(1, other).empty()) << other;
-    }
-}
-
 TEST_F(ToolkitTest, ShortcutsRunEnabledItemsOnly) {
     Window window { app, "window" };
-    MenuItem copy { app, "copy" };
+    MenuItem copy { window, "copy" };
     copy.setShortcut("Ctrl+C");
     copy.onClick = [&] { calls.push_back("copy"); };
-    window.addMenuItem(copy);
     EXPECT_TRUE(window.userShortcut("Ctrl+C"));
     copy.setEnabled(false);
     EXPECT_TRUE(window.userShortcut("Ctrl+C"));
     copy.userClick();
     EXPECT_FALSE(window.userShortcut("Ctrl+V"));
     EXPECT_EQ(calls, std::vector<std::string> { "copy" });
+}
+
+TEST_F(ToolkitTest, WindowFindsItsControlsByNameAndKind) {
+    Window window { app, "window" };
+    EditBox edit { window, "edit" };
+    Button button { window, "button" };
+    EXPECT_EQ(window.controls(), (std::vector<Control*> { &edit, &button }));
+    EXPECT_EQ(&window.control<EditBox>("edit"), &edit);
+    EXPECT_EQ(&window.control("window"), &window);
+    // A typo or a wrong kind fails at once and says which control was asked for.
+    EXPECT_THAT([&] { window.control("edti"); },
+        ::testing::ThrowsMessage<std::logic_error>(::testing::HasSubstr("edti")));
+    EXPECT_THAT([&] { window.control<EditBox>("button"); },
+        ::testing::ThrowsMessage<std::logic_error>(
+            ::testing::HasSubstr("button is a huemill::Button, not a huemill::EditBox")));
 }
 
 TEST_F(ToolkitTest, DisabledControlsIgnoreTheUser) {

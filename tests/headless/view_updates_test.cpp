@@ -25,13 +25,14 @@ class ViewUpdatesTest : public ::testing::Test {
 protected:
     // Records each time the control's view is told, with what the control then shows.
     void watch(Control& control) {
-        control.onViewChange
-            = [this, &control] { seen.push_back(control.name() + "=" + control.text()); };
+        watches.push_back(control.viewChanged.connect(
+            [this, &control] { seen.push_back(control.name() + "=" + control.text()); }));
     }
 
     testing::FakePlatform platform;
     Application app { platform };
     std::vector<std::string> seen;
+    std::vector<Connection> watches;
 };
 
 TEST_F(ViewUpdatesTest, AUnitShowsEachChangedControlOnceWhenItEnds) {
@@ -115,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(EveryModalWindow, ModalWindowTest,
     ::testing::Values(
         ModalCase { "Warning", [](Application& app) { app.platform().showWarning("w"); } },
         ModalCase { "Error", [](Application& app) { app.reportError("e"); } },
-        ModalCase { "ColourChooser", [](Application& app) { ColorDialog(app).execute(); } },
+        ModalCase { "ColorChooser", [](Application& app) { ColorDialog(app).execute(); } },
         ModalCase { "FileDialog",
             [](Application& app) {
                 FileDialog(app, FileDialogRequest::Kind::Open, "clr", "Lists", "*.clr").execute();
@@ -177,11 +178,11 @@ TEST_F(ListViewUpdatesTest, TheNameBoxIsShownOncePerActionWhateverTheListHolds) 
         form.AddToLstBtn.userClick();
     }
     int shown = 0;
-    form.ComboBox1.onViewChange = [&] {
+    const Connection watch = form.ComboBox1.viewChanged.connect([&] {
         ++shown;
         EXPECT_EQ(form.ComboBox1.itemIndex(), 3);
         EXPECT_EQ(form.ComboBox1.text(), "D");
-    };
+    });
     form.StringGrid1.userDoubleClickRow(0);
     EXPECT_EQ(shown, 1);
     form.ComboBox1.userSelect(1);

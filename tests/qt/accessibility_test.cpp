@@ -3,7 +3,7 @@
 // kind, labelled fields read by their labels, menu items read without their shortcuts, Tab
 // moving through the controls in the window's tab order and the arrow keys through the radio
 // buttons.
-#include "ui/form1_layout.h"
+#include "form/form1_layout.h"
 #include "ui/qt/about_box_widget.h"
 #include "ui/qt/help_viewer.h"
 #include "ui/qt/qt_text.h"
@@ -184,7 +184,7 @@ private slots:
             { ControlKind::StringGrid, QAccessible::Table },
         };
         QStringList wrong;
-        for (const ControlLayout& layout : form1Controls()) {
+        for (const ControlLayout& layout : form1Layout().controls) {
             QWidget* widget = m_shown->widget(std::string(layout.name).c_str());
             QVERIFY2(widget, layout.name.data());
             QAccessibleInterface* node = QAccessible::queryAccessibleInterface(widget);

@@ -170,7 +170,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         int clicks = 0;
-        static_cast<MenuItem*>(m_shown->form.find(item.toStdString()))->onClick = [&] { ++clicks; };
+        m_shown->form.Form1.control<MenuItem>(item.toStdString()).onClick = [&] { ++clicks; };
         auto* gval = m_shown->widget<QLineEdit>("Gval");
         gval->setFocus();
         gval->selectAll();

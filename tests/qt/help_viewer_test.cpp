@@ -133,13 +133,10 @@ private slots:
     }
 
     // F1 reaches the help command before the focused edit box sees the key; the platform's
-    // hook is set as the program's start-up sets it.
+    // hook is the one the program's start-up sets.
     void f1OpensTheViewerWhileAnEditBoxHasTheFocus() {
         testing::ShownWindow shown;
         shown.app.setHelpFile(shippedHelpFile().toStdString());
-        shown.platform.helpViewer = [&shown](const std::string& file, int context) {
-            showHelpViewer(file, context, &shown.window);
-        };
         auto* field = shown.widget<QLineEdit>("Rval");
         QVERIFY(field);
         field->setFocus();

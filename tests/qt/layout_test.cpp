@@ -1,7 +1,7 @@
 // The main window at start against the layout table: every control's widget, place, size,
 // parent, text, visibility, enabled state, hint and tab stop; the window's size, place and
 // frame; the menu bar's captions, shortcuts and states.
-#include "ui/form1_layout.h"
+#include "form/form1_layout.h"
 #include "window_fixture.h"
 
 #include <QAbstractButton>
@@ -40,12 +40,12 @@ private slots:
 
     void controlAtStart_data() {
         QTest::addColumn<QString>("name");
-        for (const ControlLayout& layout : form1Controls())
+        for (const ControlLayout& layout : form1Layout().controls)
             QTest::newRow(layout.name.data()) << QString::fromUtf8(layout.name.data());
     }
     void controlAtStart() {
         QFETCH(QString, name);
-        const ControlLayout& layout = *findControlLayout(name.toStdString());
+        const ControlLayout& layout = form1Layout().control(name.toStdString());
         QWidget* widget = m_shown->widget(name.toLatin1().constData());
         QVERIFY(widget);
         QCOMPARE(widget->geometry(), QRect(layout.left, layout.top, layout.width, layout.height));

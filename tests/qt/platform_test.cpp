@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(text, QStringLiteral("Cannot open file /tmp/\u65E5\u672C.clr."));
     }
 
-    void colourChooserUsesOnlyTheProgramsCustomColours() {
+    void colorChooserUsesOnlyTheProgramsCustomColors() {
         QtPlatform platform;
         CustomColors custom;
         custom[3] = 0x0000FF;
@@ -159,7 +159,7 @@ private slots:
             QStringList({ "QtProject.conf" }));
     }
 
-    void cancellingTheChooserKeepsTheCustomColoursEdited() {
+    void cancellingTheChooserKeepsTheCustomColorsEdited() {
         QtPlatform platform;
         CustomColors custom;
         ModalWatcher watcher([&](QWidget& modal) {

@@ -1,12 +1,10 @@
-// The program's main window on the real Qt platform, shown and active, for tests that drive it
-// through its widgets; and a watcher that answers the modal boxes the program opens.
+// The program's main window on the real Qt platform, started as the program starts it, shown and
+// active, for tests that drive it through its widgets; and a watcher that answers the modal boxes
+// the program opens.
 #pragma once
 
-#include "ui/qt/main_window.h"
-#include "ui/qt/qt_platform.h"
+#include "ui/qt/program_window.h"
 #include "ui/qt/qt_text.h"
-#include "ui/tform1.h"
-#include "ui/toolkit/application.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -19,8 +17,6 @@ namespace huemill::testing {
 
 struct ShownWindow {
     ShownWindow() {
-        app.setTitle("Huemill - Final Beta");
-        app.setHelpFile("HUEM.HLP");
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -31,9 +27,10 @@ struct ShownWindow {
     }
 
     QtPlatform platform;
-    Application app { platform };
-    TForm1 form { app };
-    MainWindow window { form };
+    ProgramWindow program { platform };
+    Application& app = program.program.app;
+    TForm1& form = program.program.form;
+    MainWindow& window = program.window;
 };
 
 // Every short while, hands the modal widget on top (if any) to a handler, which must close it.

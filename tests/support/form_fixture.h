@@ -1,9 +1,8 @@
-// A main window on the fake platform, with the application title set as start-up sets it.
+// A main window on the fake platform, started as the program starts it.
 #pragma once
 
 #include "tests/support/fake_platform.h"
-#include "ui/tform1.h"
-#include "ui/toolkit/application.h"
+#include "ui/program.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +10,10 @@ namespace huemill::testing {
 
 class FormTest : public ::testing::Test {
 protected:
-    FormTest() { app.setTitle("Huemill - Final Beta"); }
-
     FakePlatform platform;
-    Application app { platform };
-    TForm1 form { app };
+    Program program { platform };
+    Application& app = program.app;
+    TForm1& form = program.form;
 };
 
 } // namespace huemill::testing

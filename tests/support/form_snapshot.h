@@ -9,6 +9,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace huemill::testing {
 
@@ -65,7 +66,9 @@ inline void addKindState(FormSnapshot& s, const Control& control) {
 
 inline FormSnapshot snapshot(const TForm1& form) {
     FormSnapshot s;
-    for (const Control* control : form.all()) {
+    std::vector<const Control*> controls { &form.Form1 };
+    controls.insert(controls.end(), form.Form1.controls().begin(), form.Form1.controls().end());
+    for (const Control* control : controls) {
         const std::string& n = control->name();
         s[n + ".text"] = control->text();
         s[n + ".enabled"] = detail::show(control->enabled());

@@ -18,7 +18,7 @@ struct ListState {
     int itemIndex;
     Text name;
     std::vector<Text> names;
-    std::vector<Text> colours;
+    std::vector<Text> colors;
     Text shown;
     bool operator==(const ListState&) const = default;
 };
@@ -26,13 +26,13 @@ struct ListState {
 inline void PrintTo(const ListState& s, std::ostream* out) {
     *out << s.items.size() << " items " << ::testing::PrintToString(s.items) << " selected "
          << s.itemIndex << " name \"" << s.name << "\" colours "
-         << ::testing::PrintToString(s.colours) << " shown " << s.shown;
+         << ::testing::PrintToString(s.colors) << " shown " << s.shown;
 }
 
 class ListFormTest : public FormTest {
 protected:
-    void add(const Text& name, const Text& colour) {
-        form.Edit1.setText(colour);
+    void add(const Text& name, const Text& color) {
+        form.Edit1.setText(color);
         form.ComboBox1.userType(name);
         form.AddToLstBtn.userClick();
     }

@@ -13,7 +13,6 @@ namespace huemill {
 class AboutBoxWidget : public QDialog {
 public:
     AboutBoxWidget(TAboutBox& model, QWidget* parent);
-    ~AboutBoxWidget() override;
 
     // Esc and the window manager's close come here; only OK closes the dialog.
     void reject() override { }
@@ -27,6 +26,7 @@ protected:
 
 private:
     TAboutBox& m_model;
+    Connection m_viewChange;
 };
 
 // Shows a dialog window modally and returns once its model has been closed. The about dialog is

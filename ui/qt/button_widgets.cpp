@@ -3,6 +3,13 @@
 #include "control_view.h"
 #include "qt_text.h"
 
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+// The OK button's check mark, compiled in: static const char* check_mark[].
+#include "resources/check_mark.xpm"
+
 namespace huemill {
 
 ButtonWidget::ButtonWidget(Button& model, QWidget* parent)
@@ -10,18 +17,44 @@ ButtonWidget::ButtonWidget(Button& model, QWidget* parent)
     , m_model(model) {
     setAutoDefault(false);
     connect(this, &QAbstractButton::clicked, this, [this] { m_model.userClick(); });
-    m_model.onViewChange = [this] { showModel(); };
+    m_viewChange = m_model.viewChanged.connect([this] { showModel(); });
     showModel();
-}
-
-ButtonWidget::~ButtonWidget() {
-    m_model.onViewChange = nullptr;
 }
 
 void ButtonWidget::showModel() {
     setText(toQt(m_model.text()));
     nameWidget(*this, m_model, m_model.text());
     mirrorControlState(*this, m_model);
+}
+
+GlyphButtonWidget::GlyphButtonWidget(Button& model, int glyphMargin, QWidget* parent)
+    : ButtonWidget(model, parent)
+    , m_margin(glyphMargin) {
+    setIcon(QPixmap(check_mark));
+    setIconSize({ 16, 16 });
+}
+
+void GlyphButtonWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    // The frame and its pressed, default and focus states as the style draws them; the
+    // picture and the caption are placed here.
+    option.text.clear();
+    option.icon = QIcon();
+    style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
+
+    const QSize glyph = iconSize();
+    const int shift = isDown() ? 1 : 0;
+    const QRect glyphArea(
+        m_margin + shift, (height() - glyph.height()) / 2 + shift, glyph.width(), glyph.height());
+    const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
+    icon().paint(&painter, glyphArea, Qt::AlignCenter, mode);
+
+    QRect captionArea = rect().adjusted(glyphArea.right() + 1, 0, 0, 0);
+    captionArea.translate(shift, shift);
+    style()->drawItemText(&painter, captionArea, Qt::AlignCenter | Qt::TextShowMnemonic, palette(),
+        isEnabled(), text(), QPalette::ButtonText);
 }
 
 RadioButtonWidget::RadioButtonWidget(RadioButton& model, QWidget* parent)
@@ -35,12 +68,8 @@ RadioButtonWidget::RadioButtonWidget(RadioButton& model, QWidget* parent)
         m_model.userClick();
         showModel();
     });
-    m_model.onViewChange = [this] { showModel(); };
+    m_viewChange = m_model.viewChanged.connect([this] { showModel(); });
     showModel();
-}
-
-RadioButtonWidget::~RadioButtonWidget() {
-    m_model.onViewChange = nullptr;
 }
 
 void RadioButtonWidget::showModel() {

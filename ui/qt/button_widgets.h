@@ -1,7 +1,8 @@
 // The push button and the radio button on screen. Each shows its model's caption (with its "&"
 // accelerator), enabled and visible state, and the radio button its check mark, which only the
 // model sets: a click, Space or an arrow key moving to the button is passed on as one click,
-// and the marks then show what the model decided.
+// and the marks then show what the model decided. The push button of the OK kind also shows the
+// standard check mark beside its caption.
 #pragma once
 
 #include "ui/toolkit/clickable.h"
@@ -15,18 +16,30 @@ namespace huemill {
 class ButtonWidget : public QPushButton {
 public:
     ButtonWidget(Button& model, QWidget* parent);
-    ~ButtonWidget() override;
 
 private:
     void showModel();
 
     Button& m_model;
+    Connection m_viewChange;
+};
+
+// The check mark a fixed distance from the button's left edge, the caption centred in the space
+// to the right of it.
+class GlyphButtonWidget : public ButtonWidget {
+public:
+    GlyphButtonWidget(Button& model, int glyphMargin, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int m_margin;
 };
 
 class RadioButtonWidget : public QRadioButton {
 public:
     RadioButtonWidget(RadioButton& model, QWidget* parent);
-    ~RadioButtonWidget() override;
 
 protected:
     // Qt would check the button itself before telling of the click.
@@ -36,6 +49,7 @@ private:
     void showModel();
 
     RadioButton& m_model;
+    Connection m_viewChange;
 };
 
 } // namespace huemill

@@ -124,16 +124,11 @@ ComboBoxWidget::ComboBoxWidget(ComboBox& model, QWidget* parent)
     });
     // The selection and text QComboBox picks by itself as items come and go are put right when
     // the model's view change follows.
-    m_model.onItemsChange = [this](ComboBox::ItemsChange change) {
+    m_itemsChange = m_model.itemsChanged.connect([this](ComboBox::ItemsChange change) {
         m_editField->programChange([&] { m_items.itemsChanged(change); });
-    };
-    m_model.onViewChange = [this] { showModel(); };
+    });
+    m_viewChange = m_model.viewChanged.connect([this] { showModel(); });
     showModel();
-}
-
-ComboBoxWidget::~ComboBoxWidget() {
-    m_model.onViewChange = nullptr;
-    m_model.onItemsChange = nullptr;
 }
 
 void ComboBoxWidget::setItemHeight(int height) {

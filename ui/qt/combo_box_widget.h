@@ -15,7 +15,6 @@ namespace huemill {
 class ComboBoxWidget : public QComboBox {
 public:
     ComboBoxWidget(ComboBox& model, QWidget* parent);
-    ~ComboBoxWidget() override;
 
     // The height of every row of the drop-down list.
     void setItemHeight(int height);
@@ -40,6 +39,8 @@ private:
     int m_listSelected = -1;
     // From the list's closing until the event that closed it has been handled.
     bool m_listClosing = false;
+    Connection m_itemsChange;
+    Connection m_viewChange;
 };
 
 } // namespace huemill

@@ -7,6 +7,7 @@
 #include "frame_widgets.h"
 #include "label_widget.h"
 #include "layout_colors.h"
+#include "picture_widget.h"
 #include "scroll_bar_widget.h"
 #include "shape_widget.h"
 #include "string_grid_widget.h"
@@ -14,46 +15,71 @@
 namespace huemill {
 namespace {
 
-template<typename Model> Model& as(Control& model) {
-    return dynamic_cast<Model&>(model);
+Qt::Alignment alignmentOf(const ControlLayout& layout) {
+    const Qt::Alignment horizontal
+        = layout.alignment == TextAlignment::Center ? Qt::AlignHCenter : Qt::AlignLeft;
+    return horizontal | Qt::AlignTop;
 }
 
-QWidget* createWidget(const ControlLayout& layout, Control& model, QWidget& parent) {
+QWidget* createWidget(const ControlLayout& layout, Window& window, QWidget& parent) {
+    const std::string_view name = layout.name;
     switch (layout.kind) {
     case ControlKind::Panel:
-        return new PanelWidget(model, &parent);
+        // A panel without bevels of its own has the standard raised frame.
+        if (layout.bevelOuter == Bevel::None && layout.bevelInner == Bevel::None)
+            return new PanelWidget(window.control(name), &parent);
+        return new BevelPanelWidget(
+            window.control(name), layout.bevelOuter, layout.bevelInner, &parent);
     case ControlKind::GroupBox:
-        return new GroupBoxWidget(model, &parent);
+        return new GroupBoxWidget(window.control(name), &parent);
+    case ControlKind::Picture:
+        return new PictureWidget(window.control(name), layout.stretch, &parent);
     case ControlKind::Shape:
-        return new ShapeWidget(as<Shape>(model), &parent);
+        return new ShapeWidget(window.control<Shape>(name), &parent);
     case ControlKind::Label: {
-        auto* label = new LabelWidget(
-            as<Label>(model), layout.fontColor.source == LayoutColor::Source::Fixed, &parent);
+        auto* label = new LabelWidget(window.control<Label>(name),
+            layout.fontColor.source == LayoutColor::Source::Fixed, &parent);
         label->setWordWrap(layout.wordWrap);
-        // An opaque label paints its parent's colour behind its text; a transparent one lets
-        // what lies under it show, as the samples over the background area do.
+        label->setAlignment(alignmentOf(layout));
+        // An opaque label paints its own or its parent's colour behind its text; a transparent
+        // one lets what lies under it show, as the samples over the background area do.
         label->setAutoFillBackground(!layout.transparent);
         return label;
     }
     case ControlKind::EditBox:
-        return new EditBoxWidget(as<EditBox>(model), &parent);
+        return new EditBoxWidget(window.control<EditBox>(name), &parent);
     case ControlKind::ComboBox: {
-        auto* combo = new ComboBoxWidget(as<ComboBox>(model), &parent);
+        auto* combo = new ComboBoxWidget(window.control<ComboBox>(name), &parent);
         if (layout.itemHeight > 0)
             combo->setItemHeight(layout.itemHeight);
         return combo;
     }
     case ControlKind::ScrollBar:
-        return new ScrollBarWidget(as<ScrollBar>(model), &parent);
-    case ControlKind::Button:
-        return new ButtonWidget(as<Button>(model), &parent);
+        return new ScrollBarWidget(window.control<ScrollBar>(name), &parent);
+    case ControlKind::Button: {
+        Button& model = window.control<Button>(name);
+        auto* button = layout.glyph == ButtonGlyph::Check
+            ? new GlyphButtonWidget(model, layout.glyphMargin, &parent)
+            : new ButtonWidget(model, &parent);
+        button->setDefault(layout.defaultButton);
+        return button;
+    }
     case ControlKind::RadioButton:
-        return new RadioButtonWidget(as<RadioButton>(model), &parent);
+        return new RadioButtonWidget(window.control<RadioButton>(name), &parent);
     case ControlKind::StringGrid:
-        return new StringGridWidget(
-            as<StringGrid>(model), layout.defaultColumnWidth, layout.defaultRowHeight, &parent);
+        return new StringGridWidget(window.control<StringGrid>(name), layout.defaultColumnWidth,
+            layout.defaultRowHeight, &parent);
     }
     return nullptr;
+}
+
+// A label that fits its text: a word-wrapped one keeps its width and takes the height its lines
+// need.
+void fitToText(QWidget& widget, const ControlLayout& layout) {
+    if (layout.wordWrap)
+        widget.resize(layout.width, widget.heightForWidth(layout.width));
+    else
+        widget.resize(widget.sizeHint());
 }
 
 bool isContainer(ControlKind kind) {
@@ -81,12 +107,14 @@ void applyColors(QWidget& widget, const ControlLayout& layout) {
 
 } // namespace
 
-QWidget* createControlWidget(const ControlLayout& layout, Control& model, QWidget& parent) {
-    QWidget* widget = createWidget(layout, model, parent);
+QWidget* createControlWidget(const ControlLayout& layout, Window& window, QWidget& parent) {
+    QWidget* widget = createWidget(layout, window, parent);
     widget->setGeometry(layout.left, layout.top, layout.width, layout.height);
     if (!layout.font.face.empty())
         widget->setFont(layoutFont(layout.font, parent.font()));
     applyColors(*widget, layout);
+    if (layout.autoSize)
+        fitToText(*widget, layout);
     return widget;
 }
 

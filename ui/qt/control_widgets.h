@@ -1,15 +1,17 @@
-// Creates the widget for one control of the layout over its model: the widget class that fits
-// the model's kind, placed and sized as the layout says, with the layout's font and colours.
-// Focus, tab order and hints are the window's business (main_window.h).
+// Creates the widget for one control of a window's layout over its model: the widget class that
+// fits the row's kind, placed and sized as the row says, with its font and colours. Both windows
+// build their controls here. Focus, tab order and hints are the window's business
+// (main_window.h, about_box_widget.h).
 #pragma once
 
-#include "ui/form1_layout.h"
-#include "ui/toolkit/control.h"
+#include "form/layout.h"
+#include "ui/toolkit/window.h"
 
 #include <QWidget>
 
 namespace huemill {
 
-QWidget* createControlWidget(const ControlLayout& layout, Control& model, QWidget& parent);
+// The model is the window's control of the row's name, which must be of the row's kind.
+QWidget* createControlWidget(const ControlLayout& layout, Window& window, QWidget& parent);
 
 } // namespace huemill

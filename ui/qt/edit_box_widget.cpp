@@ -20,12 +20,8 @@ EditBoxWidget::EditBoxWidget(EditBox& model, QWidget* parent)
         showModel();
         m_userEditing = outer;
     });
-    m_model.onViewChange = [this] { showModel(); };
+    m_viewChange = m_model.viewChanged.connect([this] { showModel(); });
     showModel();
-}
-
-EditBoxWidget::~EditBoxWidget() {
-    m_model.onViewChange = nullptr;
 }
 
 void EditBoxWidget::showModel() {

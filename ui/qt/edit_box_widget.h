@@ -11,7 +11,6 @@ namespace huemill {
 class EditBoxWidget : public SingleLineEdit {
 public:
     EditBoxWidget(EditBox& model, QWidget* parent);
-    ~EditBoxWidget() override;
 
     EditBox& model() { return m_model; }
 
@@ -20,6 +19,7 @@ private:
     void showSelection();
 
     EditBox& m_model;
+    Connection m_viewChange;
     // While the user's own edit runs, the caret stays where the user left it unless the
     // program replaces the text.
     bool m_userEditing = false;

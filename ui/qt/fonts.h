@@ -3,7 +3,7 @@
 // similar widths, so that texts fit their controls. Colours are elsewhere (layout_colors.h).
 #pragma once
 
-#include "ui/form1_layout.h"
+#include "form/layout.h"
 
 #include <QFont>
 #include <QString>

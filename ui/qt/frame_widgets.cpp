@@ -12,6 +12,8 @@ namespace {
 
 constexpr QColor kEtchShadow { 128, 128, 128 };
 constexpr QColor kEtchHighlight { 255, 255, 255 };
+constexpr QColor kButtonHighlight { 255, 255, 255 };
+constexpr QColor kButtonShadow { 128, 128, 128 };
 // Where the group box's caption interrupts its top line, and the gap on each side of it.
 constexpr int kCaptionLeft = 6;
 constexpr int kCaptionPadding = 2;
@@ -25,12 +27,8 @@ PanelWidget::PanelWidget(Frame& model, QWidget* parent)
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
     setAutoFillBackground(true);
-    m_model.onViewChange = [this] { showModel(); };
+    m_viewChange = m_model.viewChanged.connect([this] { showModel(); });
     showModel();
-}
-
-PanelWidget::~PanelWidget() {
-    m_model.onViewChange = nullptr;
 }
 
 void PanelWidget::showModel() {
@@ -48,15 +46,45 @@ void PanelWidget::paintEvent(QPaintEvent* event) {
     }
 }
 
-GroupBoxWidget::GroupBoxWidget(Frame& model, QWidget* parent)
-    : QGroupBox(parent)
-    , m_model(model) {
-    m_model.onViewChange = [this] { showModel(); };
+BevelPanelWidget::BevelPanelWidget(Frame& model, Bevel outer, Bevel inner, QWidget* parent)
+    : QWidget(parent)
+    , m_model(model)
+    , m_outer(outer)
+    , m_inner(inner) {
+    m_viewChange = m_model.viewChanged.connect([this] { showModel(); });
     showModel();
 }
 
-GroupBoxWidget::~GroupBoxWidget() {
-    m_model.onViewChange = nullptr;
+void BevelPanelWidget::showModel() {
+    nameWidget(*this, m_model);
+    mirrorControlState(*this, m_model);
+}
+
+void BevelPanelWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QRect area = rect();
+    painter.fillRect(area, palette().color(QPalette::Window));
+    for (const Bevel bevel : { m_outer, m_inner }) {
+        if (bevel == Bevel::None)
+            continue;
+        const bool raised = bevel == Bevel::Raised;
+        const QColor& topLeft = raised ? kButtonHighlight : kButtonShadow;
+        const QColor& bottomRight = raised ? kButtonShadow : kButtonHighlight;
+        painter.setPen(topLeft);
+        painter.drawLine(area.topLeft(), area.topRight());
+        painter.drawLine(area.topLeft(), area.bottomLeft());
+        painter.setPen(bottomRight);
+        painter.drawLine(area.bottomLeft(), area.bottomRight());
+        painter.drawLine(area.topRight(), area.bottomRight());
+        area.adjust(1, 1, -1, -1);
+    }
+}
+
+GroupBoxWidget::GroupBoxWidget(Frame& model, QWidget* parent)
+    : QGroupBox(parent)
+    , m_model(model) {
+    m_viewChange = m_model.viewChanged.connect([this] { showModel(); });
+    showModel();
 }
 
 void GroupBoxWidget::paintEvent(QPaintEvent*) {

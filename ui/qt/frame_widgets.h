@@ -1,8 +1,10 @@
 // The panel and the group box on screen: frames that hold other widgets and have no behaviour.
-// The panel is a raised one-pixel bevel filled with its colour; the group box is an etched frame
-// whose top line runs through the middle of its caption, so that what it frames lies inside.
+// The panel is a raised one-pixel bevel filled with its colour, or the outer and inner bevels its
+// layout gives; the group box is an etched frame whose top line runs through the middle of its
+// caption, so that what it frames lies inside.
 #pragma once
 
+#include "form/layout.h"
 #include "ui/toolkit/clickable.h"
 
 #include <QFrame>
@@ -13,7 +15,6 @@ namespace huemill {
 class PanelWidget : public QFrame {
 public:
     PanelWidget(Frame& model, QWidget* parent);
-    ~PanelWidget() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -22,12 +23,30 @@ private:
     void showModel();
 
     Frame& m_model;
+    Connection m_viewChange;
+};
+
+// One-pixel bevels, outer then inner, drawn in fixed highlight and shadow colours over the
+// panel's colour.
+class BevelPanelWidget : public QWidget {
+public:
+    BevelPanelWidget(Frame& model, Bevel outer, Bevel inner, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void showModel();
+
+    Frame& m_model;
+    Connection m_viewChange;
+    Bevel m_outer;
+    Bevel m_inner;
 };
 
 class GroupBoxWidget : public QGroupBox {
 public:
     GroupBoxWidget(Frame& model, QWidget* parent);
-    ~GroupBoxWidget() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -36,6 +55,7 @@ private:
     void showModel();
 
     Frame& m_model;
+    Connection m_viewChange;
 };
 
 } // namespace huemill

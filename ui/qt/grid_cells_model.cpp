@@ -31,16 +31,19 @@ Qt::ItemFlags GridCellsModel::flags(const QModelIndex& index) const {
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }
 
-void GridCellsModel::cellChanged(int column, int row) {
+void GridCellsModel::cellsChanged(int column, std::span<const int> rows) {
+    if (rows.empty())
+        return;
     if (m_firstRow > m_lastRow) {
         QMetaObject::invokeMethod(
             this, [this] { reportChangedCells(); }, Qt::QueuedConnection);
-        m_firstRow = m_lastRow = row;
+        m_firstRow = rows.front();
+        m_lastRow = rows.back();
         m_firstColumn = m_lastColumn = column;
         return;
     }
-    m_firstRow = std::min(m_firstRow, row);
-    m_lastRow = std::max(m_lastRow, row);
+    m_firstRow = std::min(m_firstRow, rows.front());
+    m_lastRow = std::max(m_lastRow, rows.back());
     m_firstColumn = std::min(m_firstColumn, column);
     m_lastColumn = std::max(m_lastColumn, column);
 }

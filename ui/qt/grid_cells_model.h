@@ -9,6 +9,7 @@
 #include "ui/toolkit/string_grid.h"
 
 #include <QAbstractTableModel>
+#include <span>
 
 namespace huemill {
 
@@ -21,7 +22,8 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    void cellChanged(int column, int row);
+    // Rows in increasing order.
+    void cellsChanged(int column, std::span<const int> rows);
     void rowCountChanged();
 
 private:

@@ -12,13 +12,8 @@ LabelWidget::LabelWidget(Label& model, bool ownTextColor, QWidget* parent)
     , m_model(model)
     , m_ownTextColor(ownTextColor) {
     setTextFormat(Qt::PlainText);
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_model.onViewChange = [this] { showModel(); };
+    m_viewChange = m_model.viewChanged.connect([this] { showModel(); });
     showModel();
-}
-
-LabelWidget::~LabelWidget() {
-    m_model.onViewChange = nullptr;
 }
 
 void LabelWidget::showModel() {

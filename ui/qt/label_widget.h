@@ -1,6 +1,6 @@
-// The label on screen: plain text, top-left aligned, drawn without a background so that what
-// lies under it shows through. A click (press and release over it) goes to Label::userClick; the
-// second click of a double click is not another click.
+// The label on screen: plain text, its alignment, word wrap and background as its layout row
+// gives them (control_widgets.h). A click (press and release over it) goes to Label::userClick;
+// the second click of a double click is not another click.
 #pragma once
 
 #include "ui/toolkit/clickable.h"
@@ -14,7 +14,6 @@ public:
     // A label whose text colour the layout fixes shows the model's colour; the others keep the
     // window-text colour they inherit.
     LabelWidget(Label& model, bool ownTextColor, QWidget* parent);
-    ~LabelWidget() override;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -25,6 +24,7 @@ private:
     void showModel();
 
     Label& m_model;
+    Connection m_viewChange;
     bool m_ownTextColor;
     bool m_doubleClicking = false;
 };

@@ -2,7 +2,7 @@
 // colours come from the palette, fixed colours are converted. Fonts are in fonts.h.
 #pragma once
 
-#include "ui/form1_layout.h"
+#include "form/layout.h"
 
 #include <QColor>
 #include <QPalette>

@@ -1,8 +1,8 @@
 #include "main_window.h"
 
-#include "control_labels.h"
 #include "control_widgets.h"
 #include "fonts.h"
+#include "form/form1_layout.h"
 #include "layout_colors.h"
 #include "menu_binding.h"
 #include "qt_text.h"
@@ -37,7 +37,7 @@ MainWindow::MainWindow(TForm1& form)
     : QMainWindow(nullptr, kWindowFlags)
     , m_form(form)
     , m_client(new QWidget(this)) {
-    const WindowLayout& layout = form1Window();
+    const WindowLayout& layout = form1Layout().window;
     setObjectName(QString::fromStdString(m_form.Form1.name()));
     setFont(layoutFont(layout.font, QApplication::font()));
     QPalette colors = palette();
@@ -57,21 +57,20 @@ MainWindow::MainWindow(TForm1& form)
     nameControlsByLabels();
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
     menuBar()->setAccessibleName(QStringLiteral("MainMenu1"));
-    m_menus = std::make_unique<MenuBinding>(m_form, *menuBar());
+    m_menus = std::make_unique<MenuBinding>(m_form.Form1, form1Layout(), *menuBar());
     setUpFocus();
     new ShortcutRouter(m_form.Form1, *this);
     m_focusWatch = connect(qApp, &QApplication::focusChanged, this,
         [this](QWidget*, QWidget* now) { noteFocus(now); });
 
     move(layout.left, layout.top);
-    m_form.Form1.onViewChange = [this] { showWindow(); };
+    m_viewChange = m_form.Form1.viewChanged.connect([this] { showWindow(); });
     showWindow();
 }
 
 MainWindow::~MainWindow() {
     // Hiding the widgets as they go moves the focus; by then this window is no longer whole.
     disconnect(m_focusWatch);
-    m_form.Form1.onViewChange = nullptr;
 }
 
 QWidget* MainWindow::widgetFor(std::string_view name) const {
@@ -85,11 +84,11 @@ QSize MainWindow::clientSizeFor(int outerWidth, int outerHeight) {
 }
 
 void MainWindow::buildControls() {
-    for (const ControlLayout& layout : form1Controls()) {
-        Control& model = *m_form.find(layout.name);
+    for (const ControlLayout& layout : form1Layout().controls) {
         QWidget* parent
             = layout.parent == m_form.Form1.name() ? m_client : widgetFor(layout.parent);
-        QWidget* widget = createControlWidget(layout, model, *parent);
+        QWidget* widget = createControlWidget(layout, m_form.Form1, *parent);
+        Control& model = m_form.Form1.control(layout.name);
         m_widgets.emplace(layout.name, widget);
         m_controls.insert(widget, &model);
         if (!layout.hint.empty())
@@ -102,9 +101,11 @@ void MainWindow::buildControls() {
 }
 
 void MainWindow::nameControlsByLabels() {
-    for (const ControlLabel& pair : form1ControlLabels()) {
-        const QString name = widgetFor(pair.label)->accessibleName();
-        QWidget* widget = widgetFor(pair.control);
+    for (const ControlLayout& layout : form1Layout().controls) {
+        if (layout.labelledBy.empty())
+            continue;
+        const QString name = widgetFor(layout.labelledBy)->accessibleName();
+        QWidget* widget = widgetFor(layout.name);
         widget->setAccessibleName(name);
         // The name box's typing field and drop-down list are read out on their own.
         if (auto* combo = qobject_cast<QComboBox*>(widget)) {
@@ -116,16 +117,20 @@ void MainWindow::nameControlsByLabels() {
 
 void MainWindow::setUpFocus() {
     // The window's own controls in their order; a container's children follow it in theirs.
+    std::vector<const ControlLayout*> ordered;
+    for (const ControlLayout& layout : form1Layout().controls) {
+        if (layout.tabOrder >= 0)
+            ordered.push_back(&layout);
+    }
+    std::ranges::stable_sort(ordered, {}, &ControlLayout::tabOrder);
     std::vector<QWidget*> chain;
-    const auto tabOrder = form1TabOrder();
-    for (std::string_view name : tabOrder) {
-        const ControlLayout* layout = findControlLayout(name);
-        if (layout->parent != m_form.Form1.name())
+    for (const ControlLayout* outer : ordered) {
+        if (outer->parent != m_form.Form1.name())
             continue;
-        chain.push_back(widgetFor(name));
-        for (std::string_view inner : tabOrder) {
-            if (findControlLayout(inner)->parent == name)
-                chain.push_back(widgetFor(inner));
+        chain.push_back(widgetFor(outer->name));
+        for (const ControlLayout* inner : ordered) {
+            if (inner->parent == outer->name)
+                chain.push_back(widgetFor(inner->name));
         }
     }
     for (std::size_t i = 1; i < chain.size(); ++i)

@@ -48,6 +48,7 @@ private:
     std::vector<std::pair<QWidget*, QString>> m_hints;
     std::unique_ptr<MenuBinding> m_menus;
     QMetaObject::Connection m_focusWatch;
+    Connection m_viewChange;
 };
 
 } // namespace huemill

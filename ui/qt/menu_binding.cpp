@@ -3,33 +3,24 @@
 #include "control_view.h"
 #include "menu_item_accessible.h"
 #include "qt_text.h"
-#include "ui/form1_layout.h"
 
 #include <QAction>
 #include <QMenu>
 
 namespace huemill {
-namespace {
-
-MenuItem& menuItemModel(Form1Controls& controls, std::string_view name) {
-    return static_cast<MenuItem&>(*controls.find(name));
-}
-
-} // namespace
-
-MenuBinding::MenuBinding(Form1Controls& controls, QMenuBar& bar) {
+MenuBinding::MenuBinding(Window& window, const FormLayout& layout, QMenuBar& bar) {
     installMenuItemAccessibility();
-    for (const MenuLayout& menuLayout : form1Menus()) {
-        MenuItem& menuModel = menuItemModel(controls, menuLayout.name);
+    for (const MenuLayout& menuLayout : layout.menus) {
+        MenuItem& menuModel = window.control<MenuItem>(menuLayout.name);
         QMenu* menu = bar.addMenu(QString());
         menu->setObjectName(QString::fromStdString(menuModel.name()));
         m_entries.push_back(
-            std::make_unique<Entry>(Entry { menuModel, *menu->menuAction(), menu }));
+            std::make_unique<Entry>(Entry { menuModel, *menu->menuAction(), menu, {} }));
 
-        for (const MenuItemLayout& itemLayout : form1MenuItems()) {
+        for (const MenuItemLayout& itemLayout : layout.menuItems) {
             if (itemLayout.menu != menuLayout.name)
                 continue;
-            MenuItem& itemModel = menuItemModel(controls, itemLayout.name);
+            MenuItem& itemModel = window.control<MenuItem>(itemLayout.name);
             QAction* action = menu->addAction(QString());
             action->setObjectName(QString::fromStdString(itemModel.name()));
             QObject::connect(action, &QAction::triggered, action, [this, &itemModel, action] {
@@ -40,19 +31,14 @@ MenuBinding::MenuBinding(Form1Controls& controls, QMenuBar& bar) {
                         show(*entry);
                 }
             });
-            m_entries.push_back(std::make_unique<Entry>(Entry { itemModel, *action, nullptr }));
+            m_entries.push_back(std::make_unique<Entry>(Entry { itemModel, *action, nullptr, {} }));
         }
     }
     for (const auto& entry : m_entries) {
         Entry* shown = entry.get();
-        shown->model.onViewChange = [this, shown] { show(*shown); };
+        shown->viewChange = shown->model.viewChanged.connect([this, shown] { show(*shown); });
         show(*shown);
     }
-}
-
-MenuBinding::~MenuBinding() {
-    for (const auto& entry : m_entries)
-        entry->model.onViewChange = nullptr;
 }
 
 void MenuBinding::show(const Entry& entry) {

@@ -4,7 +4,9 @@
 // themselves are not Qt shortcuts: the window routes them to Window::userShortcut.
 #pragma once
 
-#include "core/form1_controls.h"
+#include "form/layout.h"
+#include "ui/toolkit/menu_item.h"
+#include "ui/toolkit/window.h"
 
 #include <QMenuBar>
 #include <memory>
@@ -17,8 +19,8 @@ namespace huemill {
 
 class MenuBinding {
 public:
-    MenuBinding(Form1Controls& controls, QMenuBar& bar);
-    ~MenuBinding();
+    // The menus and items the layout names, found among the window's controls.
+    MenuBinding(Window& window, const FormLayout& layout, QMenuBar& bar);
     MenuBinding(const MenuBinding&) = delete;
     MenuBinding& operator=(const MenuBinding&) = delete;
 
@@ -27,6 +29,7 @@ private:
         MenuItem& model;
         QAction& action;
         QMenu* menu = nullptr; // for a menu on the bar, the menu that its action opens
+        Connection viewChange {};
     };
     void show(const Entry& entry);
 

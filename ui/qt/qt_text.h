@@ -1,5 +1,7 @@
 // Text and colour conversion at the window-system boundary: the models hold Windows-1252 bytes
-// and 0x00BBGGRR colours, Qt holds UTF-16 strings and QColor. Nothing else converts.
+// and 0x00BBGGRR colours, Qt holds UTF-16 strings and QColor. File names are not Windows-1252
+// but the file system's bytes: they pass through QFile::encodeName and decodeName instead
+// (qt_platform.cpp).
 #pragma once
 
 #include "ui/toolkit/color.h"

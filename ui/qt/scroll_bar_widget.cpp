@@ -17,12 +17,8 @@ ScrollBarWidget::ScrollBarWidget(ScrollBar& model, QWidget* parent)
     connect(
         this, &QAbstractSlider::actionTriggered, this, [this](int action) { passAction(action); });
     connect(this, &QAbstractSlider::valueChanged, this, [this](int value) { passValue(value); });
-    m_model.onViewChange = [this] { showModel(); };
+    m_viewChange = m_model.viewChanged.connect([this] { showModel(); });
     showModel();
-}
-
-ScrollBarWidget::~ScrollBarWidget() {
-    m_model.onViewChange = nullptr;
 }
 
 void ScrollBarWidget::showModel() {

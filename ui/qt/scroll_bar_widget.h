@@ -14,7 +14,6 @@ namespace huemill {
 class ScrollBarWidget : public QScrollBar {
 public:
     ScrollBarWidget(ScrollBar& model, QWidget* parent);
-    ~ScrollBarWidget() override;
 
 protected:
     bool event(QEvent* event) override;
@@ -28,6 +27,7 @@ private:
     void endPress();
 
     ScrollBar& m_model;
+    Connection m_viewChange;
     // Set while the bar shows its model or passes an action on, so that the value changes this
     // makes are not taken for the user's.
     bool m_settingValue = false;

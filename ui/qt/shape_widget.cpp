@@ -14,12 +14,8 @@ ShapeWidget::ShapeWidget(Shape& model, QWidget* parent)
     , m_model(model) {
     installFrameRoles();
     nameWidget(*this, m_model);
-    m_model.onViewChange = [this] { showModel(); };
+    m_viewChange = m_model.viewChanged.connect([this] { showModel(); });
     showModel();
-}
-
-ShapeWidget::~ShapeWidget() {
-    m_model.onViewChange = nullptr;
 }
 
 void ShapeWidget::showModel() {

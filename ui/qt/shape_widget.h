@@ -11,7 +11,6 @@ namespace huemill {
 class ShapeWidget : public QWidget {
 public:
     ShapeWidget(Shape& model, QWidget* parent);
-    ~ShapeWidget() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -21,6 +20,7 @@ private:
     void showModel();
 
     Shape& m_model;
+    Connection m_viewChange;
 };
 
 } // namespace huemill

@@ -59,16 +59,13 @@ StringGridWidget::StringGridWidget(
     setPalette(colors);
 
     nameWidget(*this, m_model);
-    m_model.onCellChange = [this](int column, int row) { m_cells.cellChanged(column, row); };
-    m_model.onRowCountChange = [this] { m_cells.rowCountChanged(); };
-    m_model.onViewChange = [this] { showModel(); };
+    for (int column = 0; column < m_model.columnCount(); ++column) {
+        m_cellsChanges.push_back(m_model.cellsChanged(column).connect(
+            [this, column](std::span<const int> rows) { m_cells.cellsChanged(column, rows); }));
+    }
+    m_rowCountChange = m_model.rowCountChanged.connect([this] { m_cells.rowCountChanged(); });
+    m_viewChange = m_model.viewChanged.connect([this] { showModel(); });
     showModel();
-}
-
-StringGridWidget::~StringGridWidget() {
-    m_model.onViewChange = nullptr;
-    m_model.onCellChange = nullptr;
-    m_model.onRowCountChange = nullptr;
 }
 
 void StringGridWidget::showModel() {

@@ -7,13 +7,13 @@
 #include "grid_cells_model.h"
 
 #include <QTableView>
+#include <vector>
 
 namespace huemill {
 
 class StringGridWidget : public QTableView {
 public:
     StringGridWidget(StringGrid& model, int columnWidth, int rowHeight, QWidget* parent);
-    ~StringGridWidget() override;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -28,6 +28,9 @@ private:
 
     StringGrid& m_model;
     GridCellsModel m_cells;
+    std::vector<Connection> m_cellsChanges; // one per column
+    Connection m_rowCountChange;
+    Connection m_viewChange;
 };
 
 } // namespace huemill

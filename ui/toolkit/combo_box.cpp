@@ -63,8 +63,7 @@ void ComboBox::userSelect(int index) {
 }
 
 void ComboBox::notifyItems(ItemsChange change) {
-    if (onItemsChange)
-        onItemsChange(change);
+    itemsChanged.notify(change);
 }
 
 } // namespace huemill

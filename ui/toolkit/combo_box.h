@@ -18,13 +18,13 @@ public:
     std::function<void()> onClick;
 
     // How the items changed, for a view that shows them: told at once, so that a view keeps its
-    // count of items in step; the text and the selection are shown with onViewChange.
+    // count of items in step; the text and the selection are shown with viewChanged.
     struct ItemsChange {
         enum class Kind { Inserted, Removed, Reset };
         Kind kind;
         int index; // of the inserted or removed item
     };
-    std::function<void(ItemsChange)> onItemsChange;
+    Signal<ItemsChange> itemsChanged;
 
     int count() const { return static_cast<int>(m_items.size()); }
     bool full() const { return count() >= kMaxItems; }

@@ -1,12 +1,19 @@
 #include "control.h"
 
 #include "application.h"
+#include "window.h"
 
 namespace huemill {
 
 Control::Control(Application& app, std::string name)
     : m_app(app)
     , m_name(std::move(name)) {
+}
+
+Control::Control(Window& window, std::string name)
+    : m_app(window.app())
+    , m_name(std::move(name)) {
+    window.adopt(*this);
 }
 
 Control::~Control() {
@@ -41,6 +48,10 @@ void Control::setVisible(bool visible) {
         return;
     m_visible = visible;
     notifyView();
+}
+
+void Control::tellListeners() {
+    viewChanged.notify();
 }
 
 void Control::notifyView() {

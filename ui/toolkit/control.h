@@ -1,12 +1,15 @@
 // The state every control shares: name, text, enabled and visible. Models keep the state and
 // run the program's handlers by the notification rules; a binding mirrors them on screen by
-// listening to onViewChange and turns what the user does into the models' user actions.
+// listening to viewChanged and turns what the user does into the models' user actions.
 //
-// Map of the program: ui/toolkit holds these models and the platform services; core/ the colour
-// editor; list/ the colour list and its files; ui/ the main window, its layout table, its
-// commands and the about dialog; ui/qt the Qt widgets that show the models; app/ the start-up.
+// Map of the program, each layer including only those before it: ui/toolkit holds these models
+// and the platform services; form/ each window described once (its controls, registered with
+// it, and its layout as data); core/ the colour editor; list/ the colour list and its files; ui/
+// the window classes that bind the handlers, the window commands and the start-up; ui/qt the
+// Qt widgets that show the models, built from the layouts; app/ the QApplication and main.
 #pragma once
 
+#include "signal.h"
 #include "text.h"
 
 #include <functional>
@@ -15,10 +18,14 @@
 namespace huemill {
 
 class Application;
+class Window;
 
 class Control {
 public:
+    // A control on its own, as the toolkit's tests make them.
     Control(Application& app, std::string name);
+    // A control of a window: it registers with the window, which finds it by its name.
+    Control(Window& window, std::string name);
     virtual ~Control();
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
@@ -34,9 +41,9 @@ public:
     bool visible() const { return m_visible; }
     void setVisible(bool visible);
 
-    // Called after a change of what the control shows: at once outside a failure unit, and once
+    // Emitted after a change of what the control shows: at once outside a failure unit, and once
     // when the outermost unit ends for all the changes made inside it.
-    std::function<void()> onViewChange;
+    Signal<> viewChanged;
 
 protected:
     Application& app() { return m_app; }
@@ -49,10 +56,13 @@ protected:
 
 private:
     friend class ViewUpdates;
+    // The test is inline, telling the listeners is not: the views' updates at the end of every
+    // action stay small where no view listens.
     void showView() {
-        if (onViewChange)
-            onViewChange();
+        if (viewChanged.connected())
+            tellListeners();
     }
+    void tellListeners();
 
     Application& m_app;
     std::string m_name;

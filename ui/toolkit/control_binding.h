@@ -1,19 +1,15 @@
-// What a window built from a layout table needs from its controls: finding one by its name, and
-// binding a handler to the one event each kind of control sends (a change, a click, a mouse-down
-// or a double click).
+// Binds a handler of a window class to the event of one of its controls by member pointer:
+// bindHandler(Button1.onClick, *this, &TForm1::Button1Click). The compiler checks the event, the
+// window and the handler; nothing is looked up by name.
 #pragma once
 
-#include "control.h"
-
 #include <functional>
-#include <span>
-#include <string_view>
 
 namespace huemill {
 
-// The control of that name, or null.
-Control* findControl(std::span<Control* const> controls, std::string_view name);
-
-void bindHandler(Control& control, std::function<void()> handler);
+template<typename Owner>
+void bindHandler(std::function<void()>& event, Owner& owner, void (Owner::*handler)()) {
+    event = [&owner, handler] { (owner.*handler)(); };
+}
 
 } // namespace huemill

@@ -10,6 +10,12 @@ RadioButton::RadioButton(Application& app, std::string name, RadioGroup& group)
     m_group.add(*this);
 }
 
+RadioButton::RadioButton(Window& window, std::string name, RadioGroup& group)
+    : Control(window, std::move(name))
+    , m_group(group) {
+    m_group.add(*this);
+}
+
 void RadioButton::setChecked(bool checked) {
     if (checked == m_checked)
         return;

@@ -23,6 +23,7 @@ private:
 class RadioButton : public Control {
 public:
     RadioButton(Application& app, std::string name, RadioGroup& group);
+    RadioButton(Window& window, std::string name, RadioGroup& group);
 
     std::function<void()> onClick;
 

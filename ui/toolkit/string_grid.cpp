@@ -8,7 +8,14 @@ namespace huemill {
 
 StringGrid::StringGrid(Application& app, std::string name, int columnCount)
     : Control(app, std::move(name))
-    , m_columns(static_cast<std::size_t>(columnCount), std::vector<Text>(1)) {
+    , m_columns(static_cast<std::size_t>(columnCount), std::vector<Text>(1))
+    , m_cellsChanged(static_cast<std::size_t>(columnCount)) {
+}
+
+StringGrid::StringGrid(Window& window, std::string name, int columnCount)
+    : Control(window, std::move(name))
+    , m_columns(static_cast<std::size_t>(columnCount), std::vector<Text>(1))
+    , m_cellsChanged(static_cast<std::size_t>(columnCount)) {
 }
 
 void StringGrid::setRowCount(int rowCount) {
@@ -18,11 +25,8 @@ void StringGrid::setRowCount(int rowCount) {
     for (auto& column : m_columns)
         column.resize(static_cast<std::size_t>(rowCount));
     m_rowCount = rowCount;
-    if (m_indexedColumn >= 0)
-        m_lookup.resize(m_columns[static_cast<std::size_t>(m_indexedColumn)]);
     m_row = std::min(m_row, m_rowCount - 1);
-    if (onRowCountChange)
-        onRowCountChange();
+    rowCountChanged.notify();
     notifyView();
 }
 
@@ -40,14 +44,8 @@ void StringGrid::setCell(int column, int row, Text text) {
     text = limitText(std::move(text));
     if (text == cell)
         return;
-    const bool indexed = column == m_indexedColumn;
-    if (indexed)
-        m_lookup.unlink(row);
     cell = std::move(text);
-    if (indexed)
-        m_lookup.link(row, cell);
-    if (onCellChange)
-        onCellChange(column, row);
+    m_cellsChanged[static_cast<std::size_t>(column)].notify(std::span<const int>(&row, 1));
 }
 
 void StringGrid::setColumn(int column, std::vector<Text> texts) {
@@ -64,30 +62,12 @@ void StringGrid::setColumn(int column, std::vector<Text> texts) {
             changed.push_back(static_cast<int>(row));
         }
     }
-    if (column == m_indexedColumn && !changed.empty())
-        m_lookup.rebuild(cells);
-    if (onCellChange) {
-        for (const int row : changed)
-            onCellChange(column, row);
-    }
+    if (!changed.empty())
+        m_cellsChanged[static_cast<std::size_t>(column)].notify(changed);
 }
 
 const std::vector<Text>& StringGrid::column(int column) const {
     return m_columns.at(static_cast<std::size_t>(column));
-}
-
-void StringGrid::indexColumn(int column) {
-    if (column < 0 || column >= columnCount())
-        return;
-    m_indexedColumn = column;
-    m_lookup.rebuild(m_columns[static_cast<std::size_t>(column)]);
-}
-
-const std::vector<int>& StringGrid::rowsMatching(int column, const Text& text) const {
-    static const std::vector<int> kNoRows;
-    if (column != m_indexedColumn)
-        return kNoRows;
-    return m_lookup.rowsMatching(m_columns[static_cast<std::size_t>(column)], text);
 }
 
 void StringGrid::userClickRow(int row) {

@@ -2,6 +2,10 @@
 
 #include "menu_item.h"
 
+#include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
+
 namespace huemill {
 
 void Window::setWidth(int width) {
@@ -37,9 +41,33 @@ void Window::setFocus(Control& control) {
     notifyView();
 }
 
+Control& Window::control(std::string_view name) {
+    if (name == this->name())
+        return *this;
+    for (Control* control : m_controls) {
+        if (control->name() == name)
+            return *control;
+    }
+    throw std::logic_error("no control named " + std::string(name) + " in " + this->name());
+}
+
+std::string Window::wrongKind(const Control& control, const std::type_info& kind) {
+    auto readable = [](const std::type_info& type) {
+        int status = 0;
+        const std::unique_ptr<char, void (*)(void*)> name {
+            abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free
+        };
+        return std::string(status == 0 ? name.get() : type.name());
+    };
+    return "the control " + control.name() + " is a " + readable(typeid(control)) + ", not a "
+        + readable(kind);
+}
+
 bool Window::userShortcut(const Text& shortcut) {
-    for (MenuItem* item : m_menuItems) {
-        if (item->shortcut() == shortcut) {
+    for (Control* control : m_controls) {
+        auto* item = dynamic_cast<MenuItem*>(control);
+        // Items without a shortcut of their own never answer a key.
+        if (item && !item->shortcut().empty() && item->shortcut() == shortcut) {
             // A disabled item's shortcut does nothing, and the focused control does not get it.
             item->userClick();
             return true;

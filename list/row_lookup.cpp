@@ -55,6 +55,24 @@ bool foldedEqual(std::string_view a, std::string_view b) {
 
 } // namespace
 
+RowLookup::RowLookup(StringGrid& grid, int column)
+    : m_cells(grid.column(column)) {
+    rebuild(m_cells);
+    // A single cell moves its row; a whole column written at once is taken anew.
+    m_cellWatch = grid.cellsChanged(column).connect([this](std::span<const int> rows) {
+        if (rows.size() == 1)
+            relink(rows.front());
+        else
+            rebuild(m_cells);
+    });
+    m_rowCountWatch = grid.rowCountChanged.connect([this] { resize(m_cells); });
+}
+
+void RowLookup::relink(int row) {
+    unlink(row);
+    link(row, m_cells[static_cast<std::size_t>(row)]);
+}
+
 void RowLookup::rebuild(const std::vector<Text>& cells) {
     // At least two buckets a row, so that chains stay short until the next rebuild.
     m_heads.assign(std::bit_ceil(std::max<std::size_t>(16, cells.size() * 2)), -1);
@@ -105,8 +123,8 @@ void RowLookup::link(int row, std::string_view text) {
     head = row;
 }
 
-const std::vector<int>& RowLookup::rowsMatching(
-    const std::vector<Text>& cells, std::string_view text) const {
+const std::vector<int>& RowLookup::rowsMatching(std::string_view text) const {
+    const std::vector<Text>& cells = m_cells;
     m_matches.clear();
     if (m_heads.empty())
         return m_matches;

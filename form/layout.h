@@ -1,7 +1,8 @@
-// The main window as data: every control with its place, size, texts, font, colours and start
-// state, the TForm1 handler bound to its event, the menu bar, and the tab
-// order. TForm1 takes the start state from here; the Qt binding builds and places the widgets
-// from it. Places are relative to the parent's client area, in pixels.
+// How a window is described as data, for both windows: each control with its kind, parent, place,
+// size, texts, font, colours, start state, tab order and the label that names it, the menu bar,
+// and the window itself. The window's control models take their start state from here (see
+// start_state.h); the Qt binding builds and places the widgets from it. Places are relative to
+// the parent's client area, in pixels. Handlers are not data: each window class binds its own.
 #pragma once
 
 #include "ui/toolkit/color.h"
@@ -12,12 +13,10 @@
 
 namespace huemill {
 
-class TForm1;
-using Form1Handler = void (TForm1::*)();
-
 enum class ControlKind {
     Panel,
     GroupBox,
+    Picture,
     Shape,
     Label,
     EditBox,
@@ -55,14 +54,24 @@ struct ScrollRange {
     int pageStep = 10;
 };
 
+enum class TextAlignment { Left, Center };
+enum class Bevel { None, Raised, Lowered };
+// The standard picture a button of a given kind shows beside its caption.
+enum class ButtonGlyph { None, Check };
+
 struct ControlLayout {
     std::string_view name;
     ControlKind kind;
-    std::string_view parent; // "Form1" or "Panel1"
+    std::string_view parent; // the window's name, or a panel's
     int left = 0;
     int top = 0;
     int width = 0;
     int height = 0;
+    // The control's place among its parent's controls when Tab moves the focus; -1: not in it.
+    int tabOrder = -1;
+    // The label or captioned control beside it on screen, which names a control without a
+    // caption of its own for a screen reader, as a sighted user reads it.
+    std::string_view labelledBy {};
     Text text {};
     Text hint {}; // empty: the control never shows a hint
     LayoutFont font {}; // empty face: the window's font
@@ -74,13 +83,21 @@ struct ControlLayout {
     bool checked = false;
     bool readOnly = false;
     bool transparent = false;
+    // A label that fits its size to its text; with word wrap it keeps its width.
+    bool autoSize = false;
     bool wordWrap = false;
+    TextAlignment alignment = TextAlignment::Left;
     ScrollRange range {};
     // The string grid's columns and rows.
     int defaultColumnWidth = 0;
     int defaultRowHeight = 0;
     int itemHeight = 0; // a combo box's rows in its drop-down list; 0: the style's
-    Form1Handler handler = nullptr;
+    Bevel bevelInner = Bevel::None;
+    Bevel bevelOuter = Bevel::None;
+    bool stretch = false; // a picture drawn to fill the control
+    ButtonGlyph glyph = ButtonGlyph::None;
+    int glyphMargin = 0; // pixels from the button's left edge to its picture
+    bool defaultButton = false; // Enter presses it
 };
 
 struct MenuItemLayout {
@@ -90,7 +107,6 @@ struct MenuItemLayout {
     Text shortcut {};
     bool enabled = true;
     bool checked = false;
-    Form1Handler handler = nullptr;
 };
 
 struct MenuLayout {
@@ -103,24 +119,28 @@ struct WindowLayout {
     Text caption {};
     int left = 0;
     int top = 0;
-    // The outer size that the window's commands read and set.
+    // A main window gives its outer size, which its commands read and set; a dialog gives the
+    // fixed size of its client area.
     int outerWidth = 0;
     int outerHeight = 0;
+    int clientWidth = 0;
+    int clientHeight = 0;
     LayoutFont font {};
     LayoutColor fontColor {};
     LayoutColor color {};
     std::string_view initialFocus {};
 };
 
-const WindowLayout& form1Window();
-// In creation order: a later control is drawn over an earlier one and takes the clicks where
-// they overlap. The panel's children come first, so the window's own controls lie over them.
-std::span<const ControlLayout> form1Controls();
-std::span<const MenuLayout> form1Menus();
-std::span<const MenuItemLayout> form1MenuItems();
-// Tab order: the window's own controls, then the panel's.
-std::span<const std::string_view> form1TabOrder();
+// A whole window. Controls are in creation order: a later control is drawn over an earlier one
+// and takes the clicks where they overlap.
+struct FormLayout {
+    const WindowLayout& window;
+    std::span<const ControlLayout> controls;
+    std::span<const MenuLayout> menus {};
+    std::span<const MenuItemLayout> menuItems {};
 
-const ControlLayout* findControlLayout(std::string_view name);
+    // The row of that name; throws std::logic_error naming it when there is none.
+    const ControlLayout& control(std::string_view name) const;
+};
 
 } // namespace huemill

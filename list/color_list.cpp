@@ -1,6 +1,7 @@
-#include "colour_list.h"
+#include "color_list.h"
 
-#include "core/form1_sizes.h"
+#include "form/form1_captions.h"
+#include "form/form1_sizes.h"
 #include "ui/toolkit/application.h"
 #include "ui/toolkit/program_error.h"
 
@@ -10,27 +11,26 @@ namespace {
 using namespace form1_sizes;
 
 constexpr int kNameColumn = Form1Controls::kNameColumn;
-constexpr int kColourColumn = Form1Controls::kColourColumn;
+constexpr int kColorColumn = Form1Controls::kColorColumn;
 
 } // namespace
 
-ColourList::ColourList(Form1Controls& controls, Refresh& refreshCycle)
+ColorList::ColorList(Form1Controls& controls, Refresh& refreshCycle)
     : c(controls)
     , refresh(refreshCycle) {
-    c.StringGrid1.indexColumn(kColourColumn);
     refresh.matchListEntry = [this] { matchListEntry(); };
 }
 
-ColourList::~ColourList() {
+ColorList::~ColorList() {
     refresh.matchListEntry = nullptr;
 }
 
-void ColourList::matchListEntry() {
+void ColorList::matchListEntry() {
     if (c.StringGrid1.rowCount() <= 1)
         return;
     // A scan of the table applies every matching row in turn, and nothing runs between those
     // settings, so what it leaves is what the last matching row alone gives.
-    const std::vector<int>& rows = c.StringGrid1.rowsMatching(kColourColumn, c.Edit1.text());
+    const std::vector<int>& rows = colors.rowsMatching(c.Edit1.text());
     if (rows.empty())
         return;
     const int row = rows.back();
@@ -38,7 +38,7 @@ void ColourList::matchListEntry() {
     c.ComboBox1.setText(c.ComboBox1.item(row));
 }
 
-void ColourList::AddToLstBtnClick() {
+void ColorList::AddToLstBtnClick() {
     const Text name = c.ComboBox1.text();
     if (name.empty()) {
         c.app.platform().showWarning(
@@ -51,12 +51,12 @@ void ColourList::AddToLstBtnClick() {
         throw ProgramError("Unable to insert a line");
     const int row = c.StringGrid1.rowCount() - 1;
     c.StringGrid1.setCell(kNameColumn, row, name);
-    c.StringGrid1.setCell(kColourColumn, row, c.Edit1.text());
+    c.StringGrid1.setCell(kColorColumn, row, c.Edit1.text());
     c.ComboBox1.addItem(c.StringGrid1.cell(kNameColumn, row));
     c.StringGrid1.setRowCount(row + 2);
 }
 
-void ColourList::DelFrLstBtnClick() {
+void ColorList::DelFrLstBtnClick() {
     if (c.ComboBox1.text().empty()) {
         c.app.platform().showWarning(
             "There is no currently displayed custom color to delete from the list.");
@@ -71,7 +71,7 @@ void ColourList::DelFrLstBtnClick() {
 
     if (grid.rowCount() == 2) {
         grid.setCell(kNameColumn, k, grid.cell(kNameColumn, k + 1));
-        grid.setCell(kColourColumn, k, grid.cell(kColourColumn, k + 1));
+        grid.setCell(kColorColumn, k, grid.cell(kColorColumn, k + 1));
         c.ComboBox1.deleteItem(k);
         grid.setRowCount(1);
         c.Edit1.setText("#FFFFFF");
@@ -81,46 +81,46 @@ void ColourList::DelFrLstBtnClick() {
 
     for (int row = k; row < grid.rowCount() - 1; ++row) {
         grid.setCell(kNameColumn, row, grid.cell(kNameColumn, row + 1));
-        grid.setCell(kColourColumn, row, grid.cell(kColourColumn, row + 1));
+        grid.setCell(kColorColumn, row, grid.cell(kColorColumn, row + 1));
     }
     grid.setRowCount(grid.rowCount() - 1);
     c.ComboBox1.deleteItem(k);
     c.ComboBox1.setItemIndex(shown);
-    c.Edit1.setText(grid.cell(kColourColumn, shown));
+    c.Edit1.setText(grid.cell(kColorColumn, shown));
     // The refresh may select a later entry with the same colour; the name shown is this one's.
     refresh.Update();
     c.ComboBox1.setText(c.ComboBox1.item(shown));
 }
 
-void ColourList::ComboBox1Click() {
-    c.Edit1.setText(c.StringGrid1.cell(kColourColumn, c.ComboBox1.itemIndex()));
+void ColorList::ComboBox1Click() {
+    c.Edit1.setText(c.StringGrid1.cell(kColorColumn, c.ComboBox1.itemIndex()));
     refresh.Update();
 }
 
-void ColourList::StringGrid1DblClick() {
-    c.Edit1.setText(c.StringGrid1.cell(kColourColumn, c.StringGrid1.row()));
+void ColorList::StringGrid1DblClick() {
+    c.Edit1.setText(c.StringGrid1.cell(kColorColumn, c.StringGrid1.row()));
     refresh.Update();
 }
 
-void ColourList::EnableLists1Click() {
-    if (c.EnableLists1.text() == "Enable &Lists")
+void ColorList::EnableLists1Click() {
+    if (c.EnableLists1.text() == form1_captions::kEnableLists)
         enableLists();
     else
         disableLists();
 }
 
-void ColourList::enableLists() {
+void ColorList::enableLists() {
     c.Save1.setEnabled(true);
     c.Label1.setVisible(true);
     c.ComboBox1.setVisible(true);
     c.AddToLstBtn.setEnabled(true);
     c.DelFrLstBtn.setEnabled(true);
     c.ViewLstBtn.setEnabled(true);
-    c.EnableLists1.setText("Disable &Lists");
+    c.EnableLists1.setText(form1_captions::kDisableLists);
 }
 
-void ColourList::disableLists() {
-    if (c.ViewLstBtn.text() == "Close Full List")
+void ColorList::disableLists() {
+    if (c.ViewLstBtn.text() == form1_captions::kCloseFullList)
         ViewLstBtnClick();
     c.Save1.setEnabled(false);
     c.Label1.setVisible(false);
@@ -128,16 +128,16 @@ void ColourList::disableLists() {
     c.AddToLstBtn.setEnabled(false);
     c.DelFrLstBtn.setEnabled(false);
     c.ViewLstBtn.setEnabled(false);
-    c.EnableLists1.setText("Enable &Lists");
+    c.EnableLists1.setText(form1_captions::kEnableLists);
 }
 
-void ColourList::ViewLstBtnClick() {
+void ColorList::ViewLstBtnClick() {
     if (c.Form1.width() < kFullListThreshold) {
         c.Form1.setWidth(kFullListWidth);
-        c.ViewLstBtn.setText("Close Full List");
+        c.ViewLstBtn.setText(form1_captions::kCloseFullList);
     } else {
         c.Form1.setWidth(kNormalWidth);
-        c.ViewLstBtn.setText("View Full List");
+        c.ViewLstBtn.setText(form1_captions::kViewFullList);
     }
 }
 

@@ -12,20 +12,20 @@ using ::testing::IsEmpty;
 
 struct Entry {
     Text name;
-    Text colour;
+    Text color;
     bool operator==(const Entry&) const = default;
 };
 
 void PrintTo(const Entry& entry, std::ostream* out) {
-    *out << entry.name << '/' << entry.colour;
+    *out << entry.name << '/' << entry.color;
 }
 
-class ColourListTest : public testing::FormTest {
+class ColorListTest : public testing::FormTest {
 protected:
     void enableLists() { form.EnableLists1.userClick(); }
 
-    void add(const Text& name, const Text& colour) {
-        form.Edit1.setText(colour);
+    void add(const Text& name, const Text& color) {
+        form.Edit1.setText(color);
         form.ComboBox1.userType(name);
         form.AddToLstBtn.userClick();
     }
@@ -47,7 +47,7 @@ protected:
     }
 };
 
-TEST_F(ColourListTest, StartsDisabledAndEnablingShowsTheListControls) {
+TEST_F(ColorListTest, StartsDisabledAndEnablingShowsTheListControls) {
     const auto expectEnabled = [&](bool on) {
         EXPECT_EQ(form.AddToLstBtn.enabled(), on);
         EXPECT_EQ(form.DelFrLstBtn.enabled(), on);
@@ -77,7 +77,7 @@ TEST_F(ColourListTest, StartsDisabledAndEnablingShowsTheListControls) {
     EXPECT_THAT(platform.boxes, IsEmpty());
 }
 
-TEST_F(ColourListTest, AddingToAnEmptyListKeepsTheNameAndSelectsNothing) {
+TEST_F(ColorListTest, AddingToAnEmptyListKeepsTheNameAndSelectsNothing) {
     enableLists();
     add("Sky", "#87CEEB");
     EXPECT_THAT(entries(), ElementsAre(Entry { "Sky", "#87CEEB" }));
@@ -88,7 +88,7 @@ TEST_F(ColourListTest, AddingToAnEmptyListKeepsTheNameAndSelectsNothing) {
     EXPECT_THAT(platform.boxes, IsEmpty());
 }
 
-TEST_F(ColourListTest, AddingTheSameNameTwiceGivesTwoEntries) {
+TEST_F(ColorListTest, AddingTheSameNameTwiceGivesTwoEntries) {
     enableLists();
     add("Sky", "#87CEEB");
     add("Sky", "#000000");
@@ -98,7 +98,7 @@ TEST_F(ColourListTest, AddingTheSameNameTwiceGivesTwoEntries) {
             Entry { "Sky", "#87CEEB" }, Entry { "Sky", "#000000" }, Entry { "  ", "#FFFFFF" }));
 }
 
-TEST_F(ColourListTest, AddingWithoutANameWarnsAndChangesNothing) {
+TEST_F(ColorListTest, AddingWithoutANameWarnsAndChangesNothing) {
     enableLists();
     add("Sky", "#87CEEB");
     add("", "#000000");
@@ -108,7 +108,7 @@ TEST_F(ColourListTest, AddingWithoutANameWarnsAndChangesNothing) {
     EXPECT_THAT(entries(), ElementsAre(Entry { "Sky", "#87CEEB" }));
 }
 
-TEST_F(ColourListTest, AddingToAFullComboBoxFailsBeforeTheTableChanges) {
+TEST_F(ColorListTest, AddingToAFullComboBoxFailsBeforeTheTableChanges) {
     enableLists();
     form.ComboBox1.setItems(std::vector<Text>(ComboBox::kMaxItems, "n"));
     form.StringGrid1.setRowCount(ComboBox::kMaxItems + 1);
@@ -126,11 +126,11 @@ struct DeleteCase {
     std::vector<Entry> left;
     int shownIndex;
     Text shownName;
-    Text shownColour;
-    Color paintedColour;
+    Text shownColor;
+    Color paintedColor;
 };
 
-class DeleteTest : public ColourListTest, public ::testing::WithParamInterface<DeleteCase> { };
+class DeleteTest : public ColorListTest, public ::testing::WithParamInterface<DeleteCase> { };
 
 TEST_P(DeleteTest, RemovesTheSelectedEntryAndShowsTheOneBefore) {
     const DeleteCase& test = GetParam();
@@ -144,12 +144,12 @@ TEST_P(DeleteTest, RemovesTheSelectedEntryAndShowsTheOneBefore) {
     EXPECT_EQ(entries(), test.left);
     EXPECT_EQ(form.ComboBox1.itemIndex(), test.shownIndex);
     EXPECT_EQ(form.ComboBox1.text(), test.shownName);
-    EXPECT_EQ(form.Edit1.text(), test.shownColour);
-    EXPECT_EQ(form.Shape1.brushColor(), test.paintedColour);
+    EXPECT_EQ(form.Edit1.text(), test.shownColor);
+    EXPECT_EQ(form.Shape1.brushColor(), test.paintedColor);
     EXPECT_THAT(platform.boxes, IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(ColourList, DeleteTest,
+INSTANTIATE_TEST_SUITE_P(ColorList, DeleteTest,
     ::testing::Values(DeleteCase { "First", 0, { { "B", "#220000" }, { "C", "#330000" } }, 0, "B",
                           "#220000", 0x000022 },
         DeleteCase {
@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(ColourList, DeleteTest,
             "Last", 2, { { "A", "#110000" }, { "B", "#220000" } }, 1, "B", "#220000", 0x000022 }),
     [](const auto& info) { return std::string(info.param.label); });
 
-TEST_F(ColourListTest, DeletingShowsTheNameBeforeEvenWhenALaterEntrySharesItsColour) {
+TEST_F(ColorListTest, DeletingShowsTheNameBeforeEvenWhenALaterEntrySharesItsColor) {
     enableLists();
     add("A", "#110000");
     add("B", "#220000");
@@ -171,7 +171,7 @@ TEST_F(ColourListTest, DeletingShowsTheNameBeforeEvenWhenALaterEntrySharesItsCol
     EXPECT_EQ(form.ComboBox1.text(), "A");
 }
 
-TEST_F(ColourListTest, DeletingTheOnlyEntryShowsWhite) {
+TEST_F(ColorListTest, DeletingTheOnlyEntryShowsWhite) {
     enableLists();
     add("Sky", "#87CEEB");
     form.ComboBox1.userSelect(0);
@@ -188,7 +188,7 @@ TEST_F(ColourListTest, DeletingTheOnlyEntryShowsWhite) {
     EXPECT_THAT(platform.boxes, IsEmpty());
 }
 
-TEST_F(ColourListTest, DeletingWithATypedNameAndNoSelectionFailsAndChangesNothing) {
+TEST_F(ColorListTest, DeletingWithATypedNameAndNoSelectionFailsAndChangesNothing) {
     enableLists();
     add("A", "#110000");
     add("B", "#220000");
@@ -202,7 +202,7 @@ TEST_F(ColourListTest, DeletingWithATypedNameAndNoSelectionFailsAndChangesNothin
     EXPECT_EQ(form.Edit1.text(), "#220000");
 }
 
-TEST_F(ColourListTest, DeletingWithoutANameWarnsAndChangesNothing) {
+TEST_F(ColorListTest, DeletingWithoutANameWarnsAndChangesNothing) {
     enableLists();
     add("A", "#110000");
     form.ComboBox1.userSelect(0);
@@ -216,7 +216,7 @@ TEST_F(ColourListTest, DeletingWithoutANameWarnsAndChangesNothing) {
     EXPECT_THAT(entries(), ElementsAre(Entry { "A", "#110000" }));
 }
 
-TEST_F(ColourListTest, ChoosingAnEntryByNameEndsOnTheLastEntryWithItsColour) {
+TEST_F(ColorListTest, ChoosingAnEntryByNameEndsOnTheLastEntryWithItsColor) {
     enableLists();
     add("Red", "#FF0000");
     add("Green", "#00FF00");
@@ -229,7 +229,7 @@ TEST_F(ColourListTest, ChoosingAnEntryByNameEndsOnTheLastEntryWithItsColour) {
     EXPECT_EQ(form.ComboBox1.text(), "Scarlet");
 }
 
-TEST_F(ColourListTest, LowerCaseColourTextMatchesTheColourOnDisplay) {
+TEST_F(ColorListTest, LowerCaseColorTextMatchesTheColorOnDisplay) {
     enableLists();
     add("Red", "#ff0000");
     add("Other", "#00FF00");
@@ -242,7 +242,7 @@ TEST_F(ColourListTest, LowerCaseColourTextMatchesTheColourOnDisplay) {
     EXPECT_EQ(form.ComboBox1.text(), "Red");
 }
 
-TEST_F(ColourListTest, NoMatchLeavesTheNameAndSelection) {
+TEST_F(ColorListTest, NoMatchLeavesTheNameAndSelection) {
     enableLists();
     add("Red", "#FF0000");
     form.ComboBox1.userSelect(0);
@@ -253,7 +253,7 @@ TEST_F(ColourListTest, NoMatchLeavesTheNameAndSelection) {
     EXPECT_EQ(form.ComboBox1.text(), "typed");
 }
 
-TEST_F(ColourListTest, DoubleClickShowsTheRowsColourAndTheBlankRowFails) {
+TEST_F(ColorListTest, DoubleClickShowsTheRowsColorAndTheBlankRowFails) {
     enableLists();
     add("Sky", "#87CEEB");
     form.ComboBox1.userType("");
@@ -271,7 +271,7 @@ TEST_F(ColourListTest, DoubleClickShowsTheRowsColourAndTheBlankRowFails) {
     EXPECT_EQ(form.Shape1.brushColor(), 0xEBCE87u);
 }
 
-TEST_F(ColourListTest, FullListViewOpensAndCloses) {
+TEST_F(ColorListTest, FullListViewOpensAndCloses) {
     enableLists();
     form.ViewLstBtn.userClick();
     EXPECT_EQ(form.Form1.width(), 560);
@@ -282,7 +282,7 @@ TEST_F(ColourListTest, FullListViewOpensAndCloses) {
     EXPECT_EQ(form.Form1.height(), 380);
 }
 
-TEST_F(ColourListTest, FullListViewClosesFromAnyWidthOfAtLeast320) {
+TEST_F(ColorListTest, FullListViewClosesFromAnyWidthOfAtLeast320) {
     enableLists();
     form.Form1.setWidth(320);
     form.ViewLstBtn.userClick();
@@ -292,17 +292,17 @@ TEST_F(ColourListTest, FullListViewClosesFromAnyWidthOfAtLeast320) {
     EXPECT_EQ(form.Form1.width(), 560);
 }
 
-TEST_F(ColourListTest, DisablingTheListsClosesTheFullListViewBeforeHidingTheNameBox) {
+TEST_F(ColorListTest, DisablingTheListsClosesTheFullListViewBeforeHidingTheNameBox) {
     enableLists();
     form.ViewLstBtn.userClick();
     int widthWhenHidden = 0;
     Text captionWhenHidden;
-    form.ComboBox1.onViewChange = [&] {
+    const Connection watch = form.ComboBox1.viewChanged.connect([&] {
         if (!form.ComboBox1.visible() && widthWhenHidden == 0) {
             widthWhenHidden = form.Form1.width();
             captionWhenHidden = form.ViewLstBtn.text();
         }
-    };
+    });
     // The handler itself, outside a user action's unit, so that each change reaches the view as
     // it is made.
     form.EnableLists1Click();
@@ -322,7 +322,7 @@ void PrintTo(const Shown& shown, std::ostream* out) {
     *out << shown.index << " '" << shown.name << "'";
 }
 
-bool sameColourText(const Text& a, const Text& b) {
+bool sameColorText(const Text& a, const Text& b) {
     const auto fold = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
     if (a.size() != b.size())
         return false;
@@ -338,7 +338,7 @@ Shown scanResult(const TForm1& form, Shown shown) {
     if (grid.rowCount() <= 1)
         return shown;
     for (int row = 0; row < grid.rowCount(); ++row) {
-        if (sameColourText(form.Edit1.text(), grid.cell(1, row))) {
+        if (sameColorText(form.Edit1.text(), grid.cell(1, row))) {
             shown.index = row < form.ComboBox1.count() ? row : -1;
             shown.name = form.ComboBox1.item(row);
         }
@@ -346,7 +346,7 @@ Shown scanResult(const TForm1& form, Shown shown) {
     return shown;
 }
 
-TEST_F(ColourListTest, LookupAgreesWithAScanAfterRowsAreRewritten) {
+TEST_F(ColorListTest, LookupAgreesWithAScanAfterRowsAreRewritten) {
     enableLists();
     add("A", "#FF0000");
     add("B", "#0000FF");
@@ -361,13 +361,13 @@ TEST_F(ColourListTest, LookupAgreesWithAScanAfterRowsAreRewritten) {
     add("H", "#0000FF");
     ASSERT_THAT(platform.boxes, IsEmpty());
 
-    for (const Text colour : { "#FF0000", "#ff0000", "#00FF00", "#0000FF", "#123456",
+    for (const Text color : { "#FF0000", "#ff0000", "#00FF00", "#0000FF", "#123456",
              "#\xE9\xE9\xE9\xE9\xE9\xE9", "#\xC9\xC9\xC9\xC9\xC9\xC9", "" }) {
-        SCOPED_TRACE(colour);
+        SCOPED_TRACE(color);
         const Shown before { 3, "typed" };
         form.ComboBox1.setItemIndex(before.index);
         form.ComboBox1.setText(before.name);
-        form.Edit1.setText(colour);
+        form.Edit1.setText(color);
         const Shown expected = scanResult(form, before);
         form.matchListEntry();
         EXPECT_EQ((Shown { form.ComboBox1.itemIndex(), form.ComboBox1.text() }), expected);
@@ -379,7 +379,7 @@ TEST_F(ColourListTest, LookupAgreesWithAScanAfterRowsAreRewritten) {
     EXPECT_EQ(form.ComboBox1.text(), "H");
 }
 
-TEST_F(ColourListTest, LookupDoesNothingOnAnEmptyList) {
+TEST_F(ColorListTest, LookupDoesNothingOnAnEmptyList) {
     enableLists();
     form.ComboBox1.userType("typed");
     form.Edit1.setText("");

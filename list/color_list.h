@@ -4,18 +4,19 @@
 // entry of the colour on display. Saving and loading the list are not done here.
 #pragma once
 
-#include "core/form1_controls.h"
 #include "core/refresh.h"
+#include "form/form1_controls.h"
+#include "row_lookup.h"
 
 namespace huemill {
 
-class ColourList {
+class ColorList {
 public:
     // Keeps a lookup on the table's colour column and hooks matchListEntry into the refresh.
-    ColourList(Form1Controls& controls, Refresh& refresh);
-    ~ColourList();
-    ColourList(const ColourList&) = delete;
-    ColourList& operator=(const ColourList&) = delete;
+    ColorList(Form1Controls& controls, Refresh& refresh);
+    ~ColorList();
+    ColorList(const ColorList&) = delete;
+    ColorList& operator=(const ColorList&) = delete;
 
     void EnableLists1Click();
     void AddToLstBtnClick();
@@ -35,6 +36,8 @@ public:
 private:
     Form1Controls& c;
     Refresh& refresh;
+    // The rows of each colour text in the table.
+    RowLookup colors { c.StringGrid1, Form1Controls::kColorColumn };
 };
 
 } // namespace huemill

@@ -1,7 +1,5 @@
 #include "about_box_layout.h"
 
-#include "ui/about_box.h"
-
 #include <array>
 
 namespace huemill {
@@ -18,7 +16,7 @@ constexpr char kCopyrightNotice[] = "Copyright (c) 2026\nHuemill authors";
 constexpr char kContactLine[] = "Write to us!";
 constexpr char kPostalAddress[] = "Huemill, 7 Rainbow Row\nPrismville, Fictland 00000";
 
-const DialogLayout kDialog {
+const WindowLayout kDialog {
     .name = "AboutBox",
     .caption = "",
     .clientWidth = 298,
@@ -28,8 +26,8 @@ const DialogLayout kDialog {
 };
 
 const std::array kControls = {
-    AboutControlLayout { .name = "Panel1",
-        .kind = AboutControlKind::Panel,
+    ControlLayout { .name = "Panel1",
+        .kind = ControlKind::Panel,
         .parent = "AboutBox",
         .left = 8,
         .top = 8,
@@ -38,16 +36,16 @@ const std::array kControls = {
         .color = fixedColor(kSilver),
         .bevelInner = Bevel::Raised,
         .bevelOuter = Bevel::Lowered },
-    AboutControlLayout { .name = "ProgramIcon",
-        .kind = AboutControlKind::Picture,
+    ControlLayout { .name = "ProgramIcon",
+        .kind = ControlKind::Picture,
         .parent = "Panel1",
         .left = 2,
         .top = 2,
         .width = 87,
         .height = 87,
         .stretch = true },
-    AboutControlLayout { .name = "ProductName",
-        .kind = AboutControlKind::Label,
+    ControlLayout { .name = "ProductName",
+        .kind = ControlKind::Label,
         .parent = "Panel1",
         .left = 88,
         .top = 24,
@@ -56,9 +54,10 @@ const std::array kControls = {
         .text = "Huemill",
         .font = kTitleFont,
         .fontColor = fixedColor(kBlack),
+        .transparent = true,
         .autoSize = true },
-    AboutControlLayout { .name = "Version",
-        .kind = AboutControlKind::Label,
+    ControlLayout { .name = "Version",
+        .kind = ControlKind::Label,
         .parent = "Panel1",
         .left = 128,
         .top = 48,
@@ -67,9 +66,10 @@ const std::array kControls = {
         .text = "Final Beta",
         .font = kLineFont,
         .fontColor = fixedColor(kBlack),
+        .transparent = true,
         .autoSize = true },
-    AboutControlLayout { .name = "Copyright",
-        .kind = AboutControlKind::Label,
+    ControlLayout { .name = "Copyright",
+        .kind = ControlKind::Label,
         .parent = "Panel1",
         .left = 96,
         .top = 96,
@@ -78,11 +78,11 @@ const std::array kControls = {
         .text = kCopyrightNotice,
         .font = kNoticeFont,
         .fontColor = fixedColor(kBlack),
+        .transparent = true,
         .autoSize = true,
-        .wordWrap = true,
-        .handler = &TAboutBox::CopyrightClick },
-    AboutControlLayout { .name = "Comments",
-        .kind = AboutControlKind::Label,
+        .wordWrap = true },
+    ControlLayout { .name = "Comments",
+        .kind = ControlKind::Label,
         .parent = "Panel1",
         .left = 96,
         .top = 136,
@@ -91,10 +91,11 @@ const std::array kControls = {
         .text = kContactLine,
         .font = kLineFont,
         .fontColor = fixedColor(kBlack),
+        .transparent = true,
         .autoSize = true,
         .wordWrap = true },
-    AboutControlLayout { .name = "Label1",
-        .kind = AboutControlKind::Label,
+    ControlLayout { .name = "Label1",
+        .kind = ControlKind::Label,
         .parent = "Panel1",
         .left = 36,
         .top = 96,
@@ -106,10 +107,9 @@ const std::array kControls = {
         .color = fixedColor(kSilver),
         .visible = false,
         .wordWrap = true,
-        .alignment = TextAlignment::Center,
-        .handler = &TAboutBox::Label1Click },
-    AboutControlLayout { .name = "OKButton",
-        .kind = AboutControlKind::Button,
+        .alignment = TextAlignment::Center },
+    ControlLayout { .name = "OKButton",
+        .kind = ControlKind::Button,
         .parent = "AboutBox",
         .left = 111,
         .top = 178,
@@ -120,18 +120,15 @@ const std::array kControls = {
         .fontColor = fixedColor(kBlack),
         .glyph = ButtonGlyph::Check,
         .glyphMargin = 2,
-        .defaultButton = true,
-        .handler = &TAboutBox::OKButtonClick },
+        .defaultButton = true },
 };
+
+const FormLayout kForm { kDialog, kControls };
 
 } // namespace
 
-const DialogLayout& aboutBoxWindow() {
-    return kDialog;
-}
-
-std::span<const AboutControlLayout> aboutBoxControls() {
-    return kControls;
+const FormLayout& aboutBoxLayout() {
+    return kForm;
 }
 
 } // namespace huemill

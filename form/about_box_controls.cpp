@@ -1,0 +1,13 @@
+#include "about_box_controls.h"
+
+#include "about_box_layout.h"
+#include "start_state.h"
+
+namespace huemill {
+
+AboutBoxControls::AboutBoxControls(Application& app)
+    : DialogWindow(app, "AboutBox") {
+    applyStartState(*this, aboutBoxLayout());
+}
+
+} // namespace huemill
