@@ -1,6 +1,7 @@
 // Colour editing through the widgets: typing into a channel field, dragging a bar, clicking the
 // samples and radio buttons, the menu shortcuts ahead of the focused field, and the error box
 // of a conversion error.
+#include "scroll_bar_parts.h"
 #include "ui/qt/message_box.h"
 #include "window_fixture.h"
 
@@ -9,9 +10,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionSlider>
 
 using namespace huemill;
+using huemill::testing::centreOfBarPart;
 using huemill::testing::ModalWatcher;
 using huemill::testing::ShownWindow;
 
@@ -21,21 +22,6 @@ void sendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButtons b
     QMouseEvent event(type, at, widget->mapToGlobal(at),
         type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
-}
-
-QPoint thumbCentre(QScrollBar* bar) {
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    return bar->style()
-        ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar)
-        .center();
 }
 
 } // namespace
@@ -76,7 +62,7 @@ private slots:
     void draggingABarRunsItsHandlerAtEachStep() {
         auto* bar = m_shown->widget<QScrollBar>("gScrollBar1");
         auto* gval = m_shown->widget<QLineEdit>("Gval");
-        QPoint at = thumbCentre(bar);
+        QPoint at = centreOfBarPart(bar, QStyle::SC_ScrollBarSlider);
         sendMouse(bar, QEvent::MouseButtonPress, at, Qt::LeftButton);
         QSet<int> positions;
         for (int step = 0; step < 8; ++step) {

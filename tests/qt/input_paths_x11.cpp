@@ -1,6 +1,7 @@
 // Input paths that need a real X display: a press on a scroll bar whose handler fails and opens
 // the error box while the button is still down, keys in the name box's drop-down list, a pop-up
 // window of its own, and a middle-click paste of the X selection.
+#include "scroll_bar_parts.h"
 #include "window_fixture.h"
 
 #include <QClipboard>
@@ -11,25 +12,12 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionSlider>
 
 using namespace huemill;
+using huemill::testing::centreOfBarPart;
 using huemill::testing::ShownWindow;
 
 namespace {
-
-QPoint partOfBar(QScrollBar* bar, QStyle::SubControl part) {
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
-}
 
 // Where a key pressed now goes: the open pop-up's focused widget, else the focused widget.
 QWidget* keyReceiver() {
@@ -102,7 +90,7 @@ private slots:
         pressing = true;
         auto* bar = m_shown->widget<QScrollBar>("RScrollBar1");
         // The button goes down here and up in the box, which takes the release.
-        QTest::mousePress(bar, Qt::LeftButton, {}, partOfBar(bar, QStyle::SubControl(part)));
+        QTest::mousePress(bar, Qt::LeftButton, {}, centreOfBarPart(bar, QStyle::SubControl(part)));
         QTest::qWait(1000);
         closer.stop();
         QCOMPARE(boxes.size(), 1);
@@ -111,7 +99,7 @@ private slots:
         QCOMPARE(bar->value(), position);
         QCOMPARE(m_shown->widget<QLineEdit>("Rval")->text(), QString::number(position));
         // The bar no longer holds the press: a move over it with no button does nothing.
-        QTest::mouseMove(bar, partOfBar(bar, QStyle::SC_ScrollBarAddPage));
+        QTest::mouseMove(bar, centreOfBarPart(bar, QStyle::SC_ScrollBarAddPage));
         QTest::qWait(700);
         QCOMPARE(changes, 1);
         QVERIFY(!bar->isSliderDown());
@@ -119,7 +107,7 @@ private slots:
 
     void holdingAnArrowRepeatsTheStep() {
         auto* bar = m_shown->widget<QScrollBar>("bScrollBar1");
-        const QPoint arrow = partOfBar(bar, QStyle::SC_ScrollBarSubLine);
+        const QPoint arrow = centreOfBarPart(bar, QStyle::SC_ScrollBarSubLine);
         QTest::mousePress(bar, Qt::LeftButton, {}, arrow);
         QTRY_VERIFY(m_shown->form.bScrollBar1.position() < 250);
         QTest::mouseRelease(bar, Qt::LeftButton, {}, arrow);
@@ -138,7 +126,8 @@ private slots:
             handler();
         };
         auto* bar = m_shown->widget<QScrollBar>("bScrollBar1");
-        QTest::mousePress(bar, Qt::LeftButton, {}, partOfBar(bar, QStyle::SC_ScrollBarSubLine));
+        QTest::mousePress(
+            bar, Qt::LeftButton, {}, centreOfBarPart(bar, QStyle::SC_ScrollBarSubLine));
         QCOMPARE(changes, 1);
         QMenu menu;
         menu.addAction(QStringLiteral("Elsewhere"));
@@ -147,7 +136,8 @@ private slots:
         QCOMPARE(changes, 1);
         QCOMPARE(model.position(), 254);
         menu.close();
-        QTest::mouseRelease(bar, Qt::LeftButton, {}, partOfBar(bar, QStyle::SC_ScrollBarSubLine));
+        QTest::mouseRelease(
+            bar, Qt::LeftButton, {}, centreOfBarPart(bar, QStyle::SC_ScrollBarSubLine));
     }
 
     void arrowKeysInTheOpenListSelectAtEachStep() {
