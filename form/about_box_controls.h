@@ -13,8 +13,7 @@ public:
     explicit AboutBoxControls(Application& app);
 
     Frame Panel1 { *this, "Panel1" };
-    // The program's picture: it shows, and does nothing else.
-    Control ProgramIcon { *this, "ProgramIcon" };
+    Picture ProgramIcon { *this, "ProgramIcon" };
     Label ProductName { *this, "ProductName" };
     Label Version { *this, "Version" };
     Label Copyright { *this, "Copyright" };

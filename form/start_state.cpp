@@ -19,7 +19,10 @@ void applyKindState(Window& window, const ControlLayout& row) {
     switch (row.kind) {
     case ControlKind::Panel:
     case ControlKind::GroupBox:
+        window.control<Frame>(row.name);
+        break;
     case ControlKind::Picture:
+        window.control<Picture>(row.name);
         break;
     case ControlKind::Shape:
         window.control<Shape>(row.name).setBrushColor(row.color.value);
@@ -51,6 +54,34 @@ void applyKindState(Window& window, const ControlLayout& row) {
     }
 }
 
+// A row names its parent, the label beside it, or its menu; each must be a row of the layout,
+// and a parent one that comes first and holds controls.
+void checkReferences(const FormLayout& layout) {
+    const std::string window(layout.window.name);
+    const auto fail = [&](std::string_view row, const char* what, std::string_view name) {
+        throw std::logic_error("the row " + std::string(row) + " in the layout of " + window
+            + " names " + what + " " + std::string(name) + ", which is no row before it");
+    };
+    for (auto row = layout.controls.begin(); row != layout.controls.end(); ++row) {
+        const bool parentFirst = row->parent == layout.window.name
+            || std::any_of(layout.controls.begin(), row, [&](const ControlLayout& earlier) {
+                   return earlier.name == row->parent
+                       && (earlier.kind == ControlKind::Panel
+                           || earlier.kind == ControlKind::GroupBox);
+               });
+        if (!parentFirst)
+            fail(row->name, "the parent", row->parent);
+        if (!row->labelledBy.empty()
+            && std::ranges::find(layout.controls, row->labelledBy, &ControlLayout::name)
+                == layout.controls.end())
+            fail(row->name, "the label", row->labelledBy);
+    }
+    for (const MenuItemLayout& item : layout.menuItems) {
+        if (std::ranges::find(layout.menus, item.menu, &MenuLayout::name) == layout.menus.end())
+            fail(item.name, "the menu", item.menu);
+    }
+}
+
 bool hasRow(const FormLayout& layout, const std::string& name) {
     return std::ranges::any_of(layout.controls, [&](auto& row) { return row.name == name; })
         || std::ranges::any_of(layout.menus, [&](auto& row) { return row.name == name; })
@@ -68,6 +99,7 @@ const ControlLayout& FormLayout::control(std::string_view name) const {
 }
 
 void applyStartState(Window& window, const FormLayout& layout) {
+    checkReferences(layout);
     for (const Control* control : window.controls()) {
         if (!hasRow(layout, control->name()))
             throw std::logic_error("the control " + control->name()

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,18 @@ TEST(SignalTest, AConnectionMayOutliveItsSignal) {
     Connection moved = signal.connect([&] { ++calls; });
     Connection kept = std::move(moved);
     moved.disconnect();
+    signal.notify();
+    EXPECT_EQ(calls, 1);
+}
+
+// A listener that throws ends that notification; the signal still takes new listeners at once.
+TEST(SignalTest, AThrowingListenerLeavesTheSignalWorking) {
+    Signal<> signal;
+    int calls = 0;
+    Connection throwing = signal.connect([] { throw std::runtime_error("listener failed"); });
+    EXPECT_THROW(signal.notify(), std::runtime_error);
+    throwing.disconnect();
+    Connection counting = signal.connect([&] { ++calls; });
     signal.notify();
     EXPECT_EQ(calls, 1);
 }

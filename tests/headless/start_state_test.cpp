@@ -80,8 +80,35 @@ INSTANTIATE_TEST_SUITE_P(Layouts, StartStateMismatchTest,
         Mismatch { "RowOfAnotherKind",
             { { .name = "Edit", .kind = ControlKind::Label, .parent = "Small" },
                 { .name = "Caption", .kind = ControlKind::Label, .parent = "Small" } },
-            "the control Edit is a huemill::EditBox, not a huemill::Label" }),
+            "the control Edit is a huemill::EditBox, not a huemill::Label" },
+        Mismatch { "LabelInAPanelRow",
+            { { .name = "Edit", .kind = ControlKind::EditBox, .parent = "Small" },
+                { .name = "Caption", .kind = ControlKind::Panel, .parent = "Small" } },
+            "the control Caption is a huemill::Label, not a huemill::Frame" },
+        Mismatch { "ParentThatIsNoRow",
+            { { .name = "Edit", .kind = ControlKind::EditBox, .parent = "Panle1" },
+                { .name = "Caption", .kind = ControlKind::Label, .parent = "Small" } },
+            "the row Edit in the layout of Small names the parent Panle1" },
+        Mismatch { "LabelThatIsNoRow",
+            { { .name = "Edit",
+                  .kind = ControlKind::EditBox,
+                  .parent = "Small",
+                  .labelledBy = "Captoin" },
+                { .name = "Caption", .kind = ControlKind::Label, .parent = "Small" } },
+            "the row Edit in the layout of Small names the label Captoin" }),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A control that goes before its window leaves it, so the window holds only living controls.
+TEST(StartStateTest, AControlLeavesItsWindowWhenItGoes) {
+    SmallWindow w;
+    {
+        const Button passing { w.window, "Passing" };
+        EXPECT_EQ(&w.window.control("Passing"), &passing);
+    }
+    EXPECT_THAT([&] { w.window.control("Passing"); },
+        ThrowsMessage<std::logic_error>(HasSubstr("no control named Passing in Small")));
+    EXPECT_EQ(w.window.controls().size(), 2u);
+}
 
 } // namespace
 } // namespace huemill

@@ -27,13 +27,13 @@ QWidget* createWidget(const ControlLayout& layout, Window& window, QWidget& pare
     case ControlKind::Panel:
         // A panel without bevels of its own has the standard raised frame.
         if (layout.bevelOuter == Bevel::None && layout.bevelInner == Bevel::None)
-            return new PanelWidget(window.control(name), &parent);
+            return new PanelWidget(window.control<Frame>(name), &parent);
         return new BevelPanelWidget(
-            window.control(name), layout.bevelOuter, layout.bevelInner, &parent);
+            window.control<Frame>(name), layout.bevelOuter, layout.bevelInner, &parent);
     case ControlKind::GroupBox:
-        return new GroupBoxWidget(window.control(name), &parent);
+        return new GroupBoxWidget(window.control<Frame>(name), &parent);
     case ControlKind::Picture:
-        return new PictureWidget(window.control(name), layout.stretch, &parent);
+        return new PictureWidget(window.control<Picture>(name), layout.stretch, &parent);
     case ControlKind::Shape:
         return new ShapeWidget(window.control<Shape>(name), &parent);
     case ControlKind::Label: {

@@ -44,6 +44,15 @@ private:
 };
 
 // A panel or a group box: it frames other controls and has no behaviour.
-using Frame = Control;
+class Frame : public Control {
+public:
+    using Control::Control;
+};
+
+// A picture: it shows, and does nothing else.
+class Picture : public Control {
+public:
+    using Control::Control;
+};
 
 } // namespace huemill

@@ -12,11 +12,14 @@ Control::Control(Application& app, std::string name)
 
 Control::Control(Window& window, std::string name)
     : m_app(window.app())
+    , m_window(&window)
     , m_name(std::move(name)) {
     window.adopt(*this);
 }
 
 Control::~Control() {
+    if (m_window)
+        m_window->release(*this);
     m_app.views().forget(*this);
 }
 

@@ -65,6 +65,7 @@ private:
     void tellListeners();
 
     Application& m_app;
+    Window* m_window = nullptr; // the window it registered with, if any
     std::string m_name;
     Text m_text;
     bool m_enabled = true;

@@ -68,14 +68,11 @@ public:
     [[gnu::always_inline]] void notify(Args... args) const {
         if (!m_state || m_state->entries.empty())
             return;
-        State& state = *m_state;
-        ++state.notifying;
-        for (const Entry& entry : state.entries) {
+        const Notifying notifying(*m_state);
+        for (const Entry& entry : m_state->entries) {
             if (entry.id != 0)
                 entry.listener(args...);
         }
-        if (--state.notifying == 0 && (state.disconnected || !state.joining.empty()))
-            state.settle();
     }
 
 private:
@@ -112,6 +109,22 @@ private:
             joining.clear();
             disconnected = false;
         }
+    };
+
+    // Counts a notification while it runs, also when a listener throws, and lets the entries
+    // change once the last one ends.
+    struct Notifying {
+        explicit Notifying(State& state)
+            : state(state) {
+            ++state.notifying;
+        }
+        ~Notifying() {
+            if (--state.notifying == 0 && (state.disconnected || !state.joining.empty()))
+                state.settle();
+        }
+        Notifying(const Notifying&) = delete;
+        Notifying& operator=(const Notifying&) = delete;
+        State& state;
     };
 
     // Made at the first connect: most models of a window no one shows have no listener.

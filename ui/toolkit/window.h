@@ -59,6 +59,7 @@ public:
 private:
     friend class Control;
     void adopt(Control& control) { m_controls.push_back(&control); }
+    void release(Control& control) { std::erase(m_controls, &control); }
     static std::string wrongKind(const Control& control, const std::type_info& kind);
 
     int m_width = 0;
