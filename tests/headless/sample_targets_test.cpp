@@ -135,8 +135,8 @@ TEST_P(ChooserNameTest, NameBoxKeepsOrLosesItsText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, ChooserNameTest,
-    ::testing::Values(NameCase { "BackgroundSameColour", 1, kWhite, kWhite, "#FFFFFF", "Sky" },
-        NameCase { "BackgroundOtherColour", 1, kWhite, 0x804000, "#004080", "" },
+    ::testing::Values(NameCase { "BackgroundSameColor", 1, kWhite, kWhite, "#FFFFFF", "Sky" },
+        NameCase { "BackgroundOtherColor", 1, kWhite, 0x804000, "#004080", "" },
         NameCase { "TextSampleSameColorUnlikeBackground", 2, kBlack, kBlack, "#000000", "" },
         NameCase { "TextSampleSameColorLikeBackground", 2, kWhite, kWhite, "#FFFFFF", "Sky" }),
     [](const auto& info) { return std::string(info.param.name); });

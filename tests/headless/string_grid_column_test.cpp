@@ -65,7 +65,7 @@ TEST_P(SetColumnTest, MatchesWritingEveryCell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Columns, SetColumnTest,
-    ::testing::Values(ColumnCase { "ColoursMovedAndChanged", 1,
+    ::testing::Values(ColumnCase { "ColorsMovedAndChanged", 1,
                           { "#00ff00", "#FF0000", "#0000FF", "#FF0000", "" } },
         ColumnCase { "FewerTextsThanRowsBlankTheRest", 1, { "#FF0000" } },
         ColumnCase { "TextsPastTheLastRowAreDropped", 1,

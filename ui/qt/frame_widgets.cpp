@@ -10,10 +10,8 @@
 namespace huemill {
 namespace {
 
-constexpr QColor kEtchShadow { 128, 128, 128 };
-constexpr QColor kEtchHighlight { 255, 255, 255 };
-constexpr QColor kButtonHighlight { 255, 255, 255 };
-constexpr QColor kButtonShadow { 128, 128, 128 };
+constexpr QColor kShadow { 128, 128, 128 };
+constexpr QColor kHighlight { 255, 255, 255 };
 // Where the group box's caption interrupts its top line, and the gap on each side of it.
 constexpr int kCaptionLeft = 6;
 constexpr int kCaptionPadding = 2;
@@ -68,8 +66,8 @@ void BevelPanelWidget::paintEvent(QPaintEvent*) {
         if (bevel == Bevel::None)
             continue;
         const bool raised = bevel == Bevel::Raised;
-        const QColor& topLeft = raised ? kButtonHighlight : kButtonShadow;
-        const QColor& bottomRight = raised ? kButtonShadow : kButtonHighlight;
+        const QColor& topLeft = raised ? kHighlight : kShadow;
+        const QColor& bottomRight = raised ? kShadow : kHighlight;
         painter.setPen(topLeft);
         painter.drawLine(area.topLeft(), area.topRight());
         painter.drawLine(area.topLeft(), area.bottomLeft());
@@ -92,9 +90,9 @@ void GroupBoxWidget::paintEvent(QPaintEvent*) {
     const QFontMetrics metrics(font());
     // The etched line: a shadow line with a highlight line below and right of it.
     const QRect frame = rect().adjusted(0, metrics.height() / 2, 0, 0);
-    painter.setPen(kEtchShadow);
+    painter.setPen(kShadow);
     painter.drawRect(frame.adjusted(0, 0, -2, -2));
-    painter.setPen(kEtchHighlight);
+    painter.setPen(kHighlight);
     painter.drawRect(frame.adjusted(1, 1, -1, -1));
 
     if (title().isEmpty())
