@@ -9,29 +9,11 @@
 set -euo pipefail
 program=${1:?usage: frames_and_boxes.sh PATH_TO_HUEMILL [FOLDER]}
 shots=${2:-${HUEMILL_SHOTS:-}}
-[[ -n ${DISPLAY:-} ]] || { echo "frames_and_boxes.sh needs an X server: run it with scripts/with-xvfb" >&2; exit 2; }
-work=$(mktemp -d)
-chmod 700 "$work"
-export HOME=$work
-pid=
-cleanup() {
-    [[ -n $pid ]] && kill "$pid" 2> /dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/../support/session.sh" frames_and_boxes.sh
 [[ -n $shots ]] && mkdir -p "$shots"
 wm=$(xprop -root -notype _NET_SUPPORTING_WM_CHECK | awk '{print $NF}')
 wm=$(xprop -id "$wm" -notype _NET_WM_NAME | sed 's/.* = "\(.*\)"/\1/')
 
-failures=0
-check() { # description, expected, actual
-    if [[ $2 == "$3" ]]; then
-        echo "ok: $1 ($3)"
-    else
-        echo "FAILED: $1: expected $2, saw $3"
-        failures=$((failures + 1))
-    fi
-}
 at_most() { # description, limit, actual
     if (($3 <= $2)); then echo "ok: $1 ($3 <= $2)"; else
         echo "FAILED: $1: $3 > $2"

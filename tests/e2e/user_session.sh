@@ -8,21 +8,7 @@
 set -euo pipefail
 program=${1:?usage: user_session.sh PATH_TO_HUEMILL}
 
-[[ -n ${DISPLAY:-} ]] || { echo "user_session.sh needs an X server: run it with scripts/with-xvfb" >&2; exit 2; }
-work=$(mktemp -d)
-chmod 700 "$work"
-export HOME=$work
-pid=
-cleanup() {
-    [[ -n $pid ]] && kill "$pid" 2> /dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+. "$(dirname "$0")/../support/session.sh" user_session.sh
 # Waits for a window whose name matches, and gives its id.
 window_named() {
     for _ in $(seq 100); do

@@ -5,18 +5,9 @@
 # Usage: scripts/with-xvfb --screen 800x600x24 screenshot.sh PROGRAM [PNG]   (the PNG is kept for a
 # look; a temporary one otherwise)
 set -euo pipefail
-[[ -n ${DISPLAY:-} ]] || { echo "screenshot.sh needs an X server: run it with scripts/with-xvfb" >&2; exit 2; }
-
 program=$1
-work=$(mktemp -d)
-chmod 700 "$work"
+. "$(dirname "$0")/../support/session.sh" screenshot.sh
 shot=${2:-$work/huemill.png}
-pid=
-cleanup() {
-    [[ -n $pid ]] && kill "$pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
 
 "$program" 2>"$work/program.log" &
 pid=$!
@@ -34,15 +25,6 @@ height=$(awk '/Height:/ {print $2}' <<<"$info")
 sleep 0.5 # let the first paint finish
 import -window root "$shot"
 
-failures=0
-check() { # description, expected, actual
-    if [[ $2 == "$3" ]]; then
-        echo "ok: $1"
-    else
-        echo "FAILED: $1: expected $2, saw $3"
-        failures=$((failures + 1))
-    fi
-}
 # The client area is the bottom 338 rows of the window, below the menu bar.
 client_top=$((top + height - 338))
 pixel() { # x, y in client coordinates

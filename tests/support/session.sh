@@ -1,0 +1,28 @@
+# Sourced by the scripts that drive the built program on an X server: a private folder for the
+# run (also its HOME, so nothing of the user's is read or written), the program ended with the
+# script, and checks that count their failures.
+# Usage: . session.sh SCRIPT_NAME; start the program with: "$program" & pid=$!
+[[ -n ${DISPLAY:-} ]] || { echo "$1 needs an X server: run it with scripts/with-xvfb" >&2; exit 2; }
+work=$(mktemp -d)
+chmod 700 "$work"
+export HOME=$work
+pid=
+end_session() {
+    [[ -n $pid ]] && kill "$pid" 2> /dev/null
+    rm -rf "$work"
+}
+trap end_session EXIT
+
+failures=0
+check() { # description, expected, actual
+    if [[ $2 == "$3" ]]; then
+        echo "ok: $1 ($3)"
+    else
+        echo "FAILED: $1: expected $2, saw $3"
+        failures=$((failures + 1))
+    fi
+}
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
