@@ -143,10 +143,8 @@ private slots:
     void arrowKeysInTheOpenListSelectAtEachStep() {
         int clicks = 0;
         m_shown->form.ComboBox1.onClick = [&] { ++clicks; };
-        auto* combo = m_shown->widget<QComboBox>("ComboBox1");
-        combo->setFocus();
-        combo->showPopup();
-        QTRY_VERIFY(combo->view()->isVisible());
+        auto* combo = nameBox();
+        openNameList();
         pressKey(Qt::Key_Down);
         QCOMPARE(clicks, 1);
         QCOMPARE(m_shown->form.ComboBox1.itemIndex(), 0);
@@ -168,8 +166,7 @@ private slots:
         QCOMPARE(clicks, 4);
         QCOMPARE(m_shown->form.ComboBox1.itemIndex(), 1);
         // Letters typed into the open list search nothing.
-        combo->showPopup();
-        QTRY_VERIFY(combo->view()->isVisible());
+        openNameList();
         pressKey(Qt::Key_R);
         QCOMPARE(clicks, 4);
         // A click on another item chooses it.
@@ -186,10 +183,8 @@ private slots:
     void aListClosedWithEscForgetsWhatItsKeysChose() {
         int clicks = 0;
         m_shown->form.ComboBox1.onClick = [&] { ++clicks; };
-        auto* combo = m_shown->widget<QComboBox>("ComboBox1");
-        combo->setFocus();
-        combo->showPopup();
-        QTRY_VERIFY(combo->view()->isVisible());
+        auto* combo = nameBox();
+        openNameList();
         pressKey(Qt::Key_Down);
         QCOMPARE(clicks, 1);
         pressKey(Qt::Key_Escape);
@@ -208,22 +203,17 @@ private slots:
         m_shown->platform.helpViewer = [&](const std::string&, int) { ++helpTopics; };
         // The names have no colours in the grid behind them: choosing one shows nothing.
         m_shown->form.ComboBox1.onClick = [] {};
-        auto* combo = m_shown->widget<QComboBox>("ComboBox1");
-        combo->setFocus();
-        combo->showPopup();
-        QTRY_VERIFY(combo->view()->isVisible());
+        openNameList();
         pressKey(Qt::Key_Down);
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         pressKey(Qt::Key_C, Qt::ControlModifier);
         QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("#FFFFFF"));
 
-        combo->showPopup();
-        QTRY_VERIFY(combo->view()->isVisible());
+        openNameList();
         pressKey(Qt::Key_F1);
         QCOMPARE(helpTopics, 1);
 
-        combo->showPopup();
-        QTRY_VERIFY(combo->view()->isVisible());
+        openNameList();
         pressKey(Qt::Key_X, Qt::ControlModifier);
         QVERIFY(m_shown->form.Form1.closed());
         QTRY_VERIFY(!m_shown->window.isVisible());
@@ -240,6 +230,14 @@ private slots:
     }
 
 private:
+    QComboBox* nameBox() { return m_shown->widget<QComboBox>("ComboBox1"); }
+    // Focuses the name box and opens its list, as a person does before using its keys.
+    void openNameList() {
+        nameBox()->setFocus();
+        nameBox()->showPopup();
+        QTRY_VERIFY(nameBox()->view()->isVisible());
+    }
+
     std::unique_ptr<ShownWindow> m_shown;
 };
 
