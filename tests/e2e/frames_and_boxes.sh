@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The built program under a real window manager, looked at as a person sees it: the about
 # dialog's frame (empty title, dialog type, title bar and border only, no window menu, minimise,
-# maximise or close functions asked for) centred on the screen; the warning box and the error box
-# centred, the error's long message wrapped within half the screen's width; the name box and the
-# factor field white on the grey panel; the name box's drop-down rows 16 pixels high.
+# maximise or close functions asked for) centred on the screen; the warning box, the colour
+# chooser and the error box centred, the error's long message wrapped within half the screen's
+# width; the name box and the factor field white on the grey panel; the name box's drop-down rows
+# 16 pixels high.
 # Usage: scripts/with-xvfb --wm openbox|xfwm4 frames_and_boxes.sh PATH_TO_HUEMILL [FOLDER]
 # (the screenshots are kept in FOLDER if given, or in $HUEMILL_SHOTS)
 set -euo pipefail
@@ -136,6 +137,15 @@ check "warning box's caption" '"Warning"' "$(property "$warning" _NET_WM_NAME)"
 check_centred "warning box's frame centred on the screen" "$warning"
 read -r _ _ _ warning_height <<< "$(geometry "$warning")"
 keys Return
+
+# Set The Color: the colour chooser, Qt's own dialog, is centred too, and cancelled.
+xdotool windowactivate --sync "$main" 2> /dev/null || true
+xdotool mousemove $((mx + 212)) $((client_top + 17)) click 1
+chooser=$(new_active_window "$main")
+sleep 0.3
+shoot chooser
+check_centred "colour chooser's frame centred on the screen" "$chooser"
+keys Escape
 
 # Two names in the list, and the drop-down open with the first row highlighted.
 xdotool windowactivate --sync "$main" 2> /dev/null || true

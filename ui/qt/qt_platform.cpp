@@ -2,6 +2,7 @@
 
 #include "message_box.h"
 #include "qt_text.h"
+#include "window_frame.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -67,6 +68,7 @@ std::optional<Color> QtPlatform::chooseColor(Color preset, CustomColors& customC
             i, custom ? toQColor(*custom) : QColor::fromRgba(kUnsetCustomColor));
     }
     QColorDialog dialog(toQColor(preset), dialogOwner());
+    centreFrameOnScreenWhenShown(dialog);
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     // Custom colours the user edited stay, whether or not a colour was chosen.
@@ -83,6 +85,7 @@ std::optional<Color> QtPlatform::chooseColor(Color preset, CustomColors& customC
 
 std::optional<std::string> QtPlatform::chooseFile(const FileDialogRequest& request) {
     QFileDialog dialog(dialogOwner());
+    centreFrameOnScreenWhenShown(dialog);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     const bool save = request.kind == FileDialogRequest::Kind::Save;
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

@@ -1,6 +1,7 @@
 #include "window_frame.h"
 
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMargins>
 #include <QScreen>
@@ -146,6 +147,32 @@ void centreFrameOnScreen(QWidget& window) {
     outer.moveCenter(screen->geometry().center());
     // Not yet mapped, the window is placed by its client area; the frame goes round it.
     window.move(outer.topLeft() + QPoint(frame.left(), frame.top()));
+}
+
+namespace {
+
+class CentreWhenShown : public QObject {
+public:
+    explicit CentreWhenShown(QWidget& window)
+        : QObject(&window)
+        , m_window(window) {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &m_window && event->type() == QEvent::Show)
+            centreFrameOnScreen(m_window);
+        return false;
+    }
+
+private:
+    QWidget& m_window;
+};
+
+} // namespace
+
+void centreFrameOnScreenWhenShown(QWidget& window) {
+    new CentreWhenShown(window);
 }
 
 } // namespace huemill

@@ -17,4 +17,8 @@ void setFixedDialogFrame(QWidget& window);
 // in the middle of its screen. The frame's extents are asked of the window manager first.
 void centreFrameOnScreen(QWidget& window);
 
+// The same, each time a window of Qt's own (the colour chooser, a file dialog) is about to be
+// mapped, for windows the program does not draw itself.
+void centreFrameOnScreenWhenShown(QWidget& window);
+
 } // namespace huemill
