@@ -1,8 +1,8 @@
 // Start-up: the application on the window system (app/qt_application.h), the program and its
-// main window (ui/qt/program_window.h) with the program's icon, shown, and the event loop until
+// main window (qt/program_window.h) with the program's icon, shown, and the event loop until
 // the window closes. Nothing is read or saved: no settings, no command-line options.
 #include "app/qt_application.h"
-#include "ui/qt/program_window.h"
+#include "qt/program_window.h"
 
 #include <QApplication>
 #include <QIcon>

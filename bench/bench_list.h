@@ -5,8 +5,8 @@
 // list files can hold). It fills the list controls directly; it does not go through the files.
 #pragma once
 
+#include "toolkit/combo_box.h"
 #include "ui/tform1.h"
-#include "ui/toolkit/combo_box.h"
 
 #include <cstdio>
 #include <vector>

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "app/qt_application.h"
-#include "ui/qt/program_window.h"
+#include "qt/program_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

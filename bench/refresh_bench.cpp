@@ -4,8 +4,8 @@
 #include "bench/bench_list.h"
 #include "bench/median_reporter.h"
 #include "tests/support/fake_platform.h"
+#include "toolkit/application.h"
 #include "ui/tform1.h"
-#include "ui/toolkit/application.h"
 
 #include <cstdio>
 

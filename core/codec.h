@@ -3,9 +3,9 @@
 // functions; nothing here touches a control.
 #pragma once
 
-#include "ui/toolkit/color.h"
-#include "ui/toolkit/program_error.h"
-#include "ui/toolkit/text.h"
+#include "toolkit/color.h"
+#include "toolkit/program_error.h"
+#include "toolkit/text.h"
 
 #include <cstdint>
 

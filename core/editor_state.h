@@ -2,7 +2,7 @@
 // colour of each sample, and the brightness factor the channel fields express.
 #pragma once
 
-#include "ui/toolkit/color.h"
+#include "toolkit/color.h"
 
 namespace huemill {
 

@@ -3,8 +3,8 @@
 // handlers are TAboutBox's.
 #pragma once
 
-#include "ui/toolkit/clickable.h"
-#include "ui/toolkit/dialog_window.h"
+#include "toolkit/clickable.h"
+#include "toolkit/dialog_window.h"
 
 namespace huemill {
 

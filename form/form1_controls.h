@@ -4,15 +4,15 @@
 // (form/form1_layout.h); the handlers are bound by TForm1.
 #pragma once
 
-#include "ui/toolkit/clickable.h"
-#include "ui/toolkit/combo_box.h"
-#include "ui/toolkit/common_dialogs.h"
-#include "ui/toolkit/edit_box.h"
-#include "ui/toolkit/menu_item.h"
-#include "ui/toolkit/radio_button.h"
-#include "ui/toolkit/scroll_bar.h"
-#include "ui/toolkit/string_grid.h"
-#include "ui/toolkit/window.h"
+#include "toolkit/clickable.h"
+#include "toolkit/combo_box.h"
+#include "toolkit/common_dialogs.h"
+#include "toolkit/edit_box.h"
+#include "toolkit/menu_item.h"
+#include "toolkit/radio_button.h"
+#include "toolkit/scroll_bar.h"
+#include "toolkit/string_grid.h"
+#include "toolkit/window.h"
 
 namespace huemill {
 

@@ -5,8 +5,8 @@
 // the parent's client area, in pixels. Handlers are not data: each window class binds its own.
 #pragma once
 
-#include "ui/toolkit/color.h"
-#include "ui/toolkit/text.h"
+#include "toolkit/color.h"
+#include "toolkit/text.h"
 
 #include <span>
 #include <string_view>

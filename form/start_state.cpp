@@ -1,12 +1,12 @@
 #include "start_state.h"
 
-#include "ui/toolkit/clickable.h"
-#include "ui/toolkit/combo_box.h"
-#include "ui/toolkit/edit_box.h"
-#include "ui/toolkit/menu_item.h"
-#include "ui/toolkit/radio_button.h"
-#include "ui/toolkit/scroll_bar.h"
-#include "ui/toolkit/string_grid.h"
+#include "toolkit/clickable.h"
+#include "toolkit/combo_box.h"
+#include "toolkit/edit_box.h"
+#include "toolkit/menu_item.h"
+#include "toolkit/radio_button.h"
+#include "toolkit/scroll_bar.h"
+#include "toolkit/string_grid.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "layout.h"
-#include "ui/toolkit/window.h"
+#include "toolkit/window.h"
 
 namespace huemill {
 

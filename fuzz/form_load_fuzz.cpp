@@ -5,8 +5,8 @@
 // the values file cannot replace its old one or the names file would be its own values file,
 // leaves the old pair byte for byte.
 #include "tests/support/fake_platform.h"
+#include "toolkit/application.h"
 #include "ui/tform1.h"
-#include "ui/toolkit/application.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -3,7 +3,7 @@
 // calls: no crash, lines within their limits, and the same lines whatever the chunking, the
 // limit or an interrupted read.
 #include "list/line_reader.h"
-#include "ui/toolkit/program_error.h"
+#include "toolkit/program_error.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -2,8 +2,8 @@
 
 #include "form/form1_captions.h"
 #include "form/form1_sizes.h"
-#include "ui/toolkit/application.h"
-#include "ui/toolkit/program_error.h"
+#include "toolkit/application.h"
+#include "toolkit/program_error.h"
 
 namespace huemill {
 namespace {

@@ -1,6 +1,6 @@
 #include "line_reader.h"
 
-#include "ui/toolkit/program_error.h"
+#include "toolkit/program_error.h"
 
 #include <algorithm>
 #include <array>

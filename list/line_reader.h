@@ -4,7 +4,7 @@
 // It does not know what the lines mean; list_files.h puts them into a list.
 #pragma once
 
-#include "ui/toolkit/text.h"
+#include "toolkit/text.h"
 
 #include <cstddef>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "line_writer.h"
 
-#include "ui/toolkit/program_error.h"
+#include "toolkit/program_error.h"
 
 #include <cerrno>
 #include <string>

@@ -3,7 +3,7 @@
 // closes nor replaces files (replacement_file.h does that).
 #pragma once
 
-#include "ui/toolkit/text.h"
+#include "toolkit/text.h"
 
 #include <string_view>
 #include <vector>

@@ -2,8 +2,8 @@
 
 #include "line_reader.h"
 #include "replacement_file.h"
-#include "ui/toolkit/combo_box.h"
-#include "ui/toolkit/program_error.h"
+#include "toolkit/combo_box.h"
+#include "toolkit/program_error.h"
 #include "values_file_name.h"
 
 namespace huemill {

@@ -4,7 +4,7 @@
 // the list controls is the caller's job.
 #pragma once
 
-#include "ui/toolkit/text.h"
+#include "toolkit/text.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "replacement_file.h"
 
 #include "line_writer.h"
-#include "ui/toolkit/program_error.h"
+#include "toolkit/program_error.h"
 
 #include <array>
 #include <cerrno>

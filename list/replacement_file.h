@@ -6,7 +6,7 @@
 // the lines (line_writer.h does).
 #pragma once
 
-#include "ui/toolkit/text.h"
+#include "toolkit/text.h"
 
 #include <string>
 #include <sys/stat.h>

@@ -6,7 +6,7 @@
 // stay in the grid; this keeps only rows.
 #pragma once
 
-#include "ui/toolkit/string_grid.h"
+#include "toolkit/string_grid.h"
 
 #include <cstddef>
 #include <span>

@@ -1,6 +1,6 @@
 #include "about_box.h"
 
-#include "ui/toolkit/control_binding.h"
+#include "toolkit/control_binding.h"
 
 namespace huemill {
 

@@ -1,11 +1,11 @@
 // The program as it starts, without a window system: the application with its title and help
 // file, and the main window made over it (its creation handler has run by then). The program
 // itself, the tests and the benchmarks all start it here; the Qt side adds the window on screen
-// (ui/qt/program_window.h).
+// (qt/program_window.h).
 #pragma once
 
+#include "toolkit/application.h"
 #include "ui/tform1.h"
-#include "ui/toolkit/application.h"
 
 namespace huemill {
 

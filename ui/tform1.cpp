@@ -1,6 +1,6 @@
 #include "tform1.h"
 
-#include "ui/toolkit/control_binding.h"
+#include "toolkit/control_binding.h"
 
 namespace huemill {
 

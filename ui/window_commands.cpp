@@ -2,7 +2,7 @@
 
 #include "form/form1_captions.h"
 #include "form/form1_sizes.h"
-#include "ui/toolkit/application.h"
+#include "toolkit/application.h"
 
 namespace huemill {
 namespace {

@@ -1,9 +1,9 @@
 // The about dialog on screen: its frame and places, the information label's clicks, Enter and
 // Esc, and modal showings through the about command.
+#include "qt/about_box_widget.h"
 #include "tests/support/fake_platform.h"
-#include "ui/qt/about_box_widget.h"
+#include "toolkit/application.h"
 #include "ui/tform1.h"
-#include "ui/toolkit/application.h"
 
 #include <QApplication>
 #include <QLabel>

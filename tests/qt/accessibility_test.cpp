@@ -4,9 +4,9 @@
 // moving through the controls in the window's tab order and the arrow keys through the radio
 // buttons.
 #include "form/form1_layout.h"
-#include "ui/qt/about_box_widget.h"
-#include "ui/qt/help_viewer.h"
-#include "ui/qt/qt_text.h"
+#include "qt/about_box_widget.h"
+#include "qt/help_viewer.h"
+#include "qt/qt_text.h"
 #include "window_fixture.h"
 
 #include <QAccessible>

@@ -1,7 +1,7 @@
 // The help viewer: finding the file, showing a topic, following the contents' links, and
 // reporting a missing file or topic in its own box while the program goes on; and F1 from the
 // main window with an edit box focused.
-#include "ui/qt/help_viewer.h"
+#include "qt/help_viewer.h"
 #include "window_fixture.h"
 
 #include <QDir>

@@ -3,8 +3,8 @@
 // the program opens.
 #pragma once
 
-#include "ui/qt/program_window.h"
-#include "ui/qt/qt_text.h"
+#include "qt/program_window.h"
+#include "qt/qt_text.h"
 
 #include <QApplication>
 #include <QMessageBox>

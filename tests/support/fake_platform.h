@@ -2,8 +2,8 @@
 // request, and answers the colour chooser and the file dialogs from queued replies.
 #pragma once
 
-#include "ui/toolkit/dialog_window.h"
-#include "ui/toolkit/platform_services.h"
+#include "toolkit/dialog_window.h"
+#include "toolkit/platform_services.h"
 
 #include <deque>
 #include <functional>

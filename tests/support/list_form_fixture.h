@@ -3,8 +3,8 @@
 // dialogs, in a temporary folder of the test's own. It does not check anything itself.
 #pragma once
 
-#include "tests/headless/temporary_folder.h"
 #include "tests/support/form_fixture.h"
+#include "tests/support/temporary_folder.h"
 
 #include <ostream>
 #include <string>

@@ -1,0 +1,40 @@
+// The platform services on Qt: message boxes, Qt's own colour and file dialogs, the clipboard,
+// and two hooks for what other parts of the program supply, the modal showing of dialog windows
+// and the help viewer; until they are set, those two do nothing.
+// The program keeps no settings, so the constructor points Qt's settings files at a place that
+// can be neither read nor written: QColorDialog would otherwise load its custom colours from
+// QtProject.conf and save them there; here they come from and go back to the model's
+// CustomColors only.
+#pragma once
+
+#include "toolkit/platform_services.h"
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace huemill {
+
+class QtPlatform : public PlatformServices {
+public:
+    QtPlatform();
+
+    void showWarning(const Text& message) override;
+    void showError(const Text& caption, const Text& message) override;
+    void showFileError(const Text& caption, const Text& before, const std::string& fileName,
+        const Text& after) override;
+    std::optional<Color> chooseColor(Color preset, CustomColors& customColors) override;
+    std::optional<std::string> chooseFile(const FileDialogRequest& request) override;
+    void setClipboardText(const Text& text) override;
+    void showHelp(const std::string& helpFile, int context) override;
+    void runModal(DialogWindow& dialog) override;
+
+    std::function<void(DialogWindow&)> modalRunner;
+    std::function<void(const std::string& helpFile, int context)> helpViewer;
+
+    // Where Qt's settings files are looked for.
+    static QString settingsPlace();
+};
+
+} // namespace huemill

@@ -1,0 +1,188 @@
+// Choosing the sample the editing applies to, the colour chooser and copying to the clipboard.
+#include "tests/support/form_fixture.h"
+
+#include <tuple>
+
+namespace huemill {
+namespace {
+
+using SampleTargetsTest = testing::FormTest;
+
+// Everything a colour action may change, to show that it changed nothing.
+auto colorView(const TForm1& form) {
+    return std::tuple(form.Edit1.text(), form.Rval.text(), form.Gval.text(), form.Bval.text(),
+        form.RScrollBar1.position(), form.gScrollBar1.position(), form.bScrollBar1.position(),
+        form.Shape1.brushColor(), form.Shape2.brushColor(), form.Label2.fontColor(),
+        form.Label3.fontColor(), form.ComboBox1.text(), form.state.currentColor,
+        form.state.activeTarget, form.state.backgroundColor, form.state.sample1Color,
+        form.state.sample2Color);
+}
+
+TEST_F(SampleTargetsTest, SecondTargetShowsItsColorAndTakesTheNextChange) {
+    form.RadioButton2.userClick();
+    EXPECT_EQ(form.state.activeTarget, 2);
+    EXPECT_FALSE(form.RadioButton1.checked());
+    EXPECT_EQ(form.Edit1.text(), "#000000");
+    EXPECT_EQ(form.Rval.text(), "0");
+    EXPECT_EQ(form.bScrollBar1.position(), 0);
+
+    form.Rval.userEdit("200");
+    EXPECT_EQ(form.Label2.fontColor(), 0x0000C8u);
+    EXPECT_EQ(form.state.sample1Color, 0x0000C8u);
+    EXPECT_EQ(form.Label3.fontColor(), kBlack);
+    EXPECT_EQ(form.state.sample2Color, kBlack);
+    EXPECT_EQ(form.Shape1.brushColor(), kWhite);
+    EXPECT_EQ(form.state.backgroundColor, kWhite);
+}
+
+TEST_F(SampleTargetsTest, ClickOnTheCheckedSampleStillShowsItsStoredColor) {
+    form.RadioButton3.userClick();
+    form.Rval.userEdit("200");
+    ASSERT_EQ(form.state.sample2Color, 0x0000C8u);
+    form.Edit1.setText("#FFFFFF");
+
+    form.Label3.userClick();
+    EXPECT_TRUE(form.RadioButton3.checked());
+    EXPECT_EQ(form.Edit1.text(), "#C80000");
+    EXPECT_EQ(form.state.currentColor, 0x0000C8u);
+    EXPECT_EQ(form.Label3.fontColor(), 0x0000C8u);
+    EXPECT_EQ(form.Rval.text(), "200");
+}
+
+TEST_F(SampleTargetsTest, ClickOnTheBackgroundSelectsTwiceWhenItsButtonWasUnchecked) {
+    form.RadioButton2.userClick();
+    // Between the radio button's own pass and the second one, spoil the hexadecimal text: only
+    // a second pass puts it right again.
+    int radioRuns = 0;
+    decltype(colorView(form)) afterFirstPass;
+    form.RadioButton1.onClick = [&, first = form.RadioButton1.onClick] {
+        first();
+        ++radioRuns;
+        afterFirstPass = colorView(form);
+        form.Edit1.setText("#123456");
+    };
+
+    form.Shape1.userMouseDown();
+    EXPECT_EQ(radioRuns, 1);
+    EXPECT_EQ(colorView(form), afterFirstPass);
+    EXPECT_EQ(form.Edit1.text(), "#FFFFFF");
+    EXPECT_EQ(form.state.activeTarget, 1);
+    EXPECT_EQ(form.state.currentColor, kWhite);
+    EXPECT_TRUE(form.RadioButton1.checked());
+    EXPECT_FALSE(form.RadioButton2.checked());
+
+    // Checked already: the button's handler stays out, the one pass still runs.
+    form.Edit1.setText("#123456");
+    form.Shape1.userMouseDown();
+    EXPECT_EQ(radioRuns, 1);
+    EXPECT_EQ(form.Edit1.text(), "#FFFFFF");
+    EXPECT_TRUE(platform.boxes.empty());
+}
+
+TEST_F(SampleTargetsTest, CancelledChooserAtStartWasPresetToBlackAndChangesNothing) {
+    const auto before = colorView(form);
+    const Control* focusBefore = form.Form1.focusedControl();
+    form.SetClrBtn.userClick();
+    EXPECT_EQ(platform.colorPresets, std::vector<Color> { kBlack });
+    EXPECT_EQ(colorView(form), before);
+    EXPECT_EQ(form.Form1.focusedControl(), focusBefore);
+}
+
+TEST_F(SampleTargetsTest, AcceptedColorIsShownOnTheActiveSample) {
+    platform.colorReplies.push_back({ 0x00FFC8, {} });
+    form.SetClrBtn.userClick();
+    EXPECT_EQ(form.state.currentColor, 0x00FFC8u);
+    EXPECT_EQ(form.Edit1.text(), "#C8FF00");
+    EXPECT_EQ(form.Rval.text(), "200");
+    EXPECT_EQ(form.Bval.text(), "0");
+    EXPECT_EQ(form.gScrollBar1.position(), 255);
+    EXPECT_EQ(form.Shape1.brushColor(), 0x00FFC8u);
+    EXPECT_EQ(form.state.backgroundColor, 0x00FFC8u);
+
+    // The next opening starts from the colour edited since.
+    form.Rval.userEdit("0");
+    form.SetClrBtn.userClick();
+    EXPECT_EQ(platform.colorPresets, (std::vector<Color> { kBlack, 0x00FF00 }));
+}
+
+// A new colour reaches the channel fields, whose handlers empty the name; a colour the fields
+// already show leaves it to the chooser's own rule: the name goes when the background differs
+// from the active target's former colour, which for a text sample compares two samples.
+struct NameCase {
+    const char* name;
+    int target;
+    Color formerColor; // stored for the target before the chooser opens; white for the background
+    Color chosen;
+    Text chosenHex;
+    Text expectedName;
+};
+
+void PrintTo(const NameCase& test, std::ostream* out) {
+    *out << test.name;
+}
+
+class ChooserNameTest : public testing::FormTest,
+                        public ::testing::WithParamInterface<NameCase> { };
+
+TEST_P(ChooserNameTest, NameBoxKeepsOrLosesItsText) {
+    const NameCase& c = GetParam();
+    if (c.target == 2) {
+        form.state.sample1Color = c.formerColor;
+        form.RadioButton2.userClick();
+    }
+    form.ComboBox1.userType("Sky");
+
+    platform.colorReplies.push_back({ c.chosen, {} });
+    form.SetClrBtn.userClick();
+    EXPECT_EQ(form.ComboBox1.text(), c.expectedName);
+    EXPECT_EQ(form.Edit1.text(), c.chosenHex);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, ChooserNameTest,
+    ::testing::Values(NameCase { "BackgroundSameColor", 1, kWhite, kWhite, "#FFFFFF", "Sky" },
+        NameCase { "BackgroundOtherColor", 1, kWhite, 0x804000, "#004080", "" },
+        NameCase { "TextSampleSameColorUnlikeBackground", 2, kBlack, kBlack, "#000000", "" },
+        NameCase { "TextSampleSameColorLikeBackground", 2, kWhite, kWhite, "#FFFFFF", "Sky" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SampleTargetsTest, CustomColorsAreOfferedAgainAtTheNextOpening) {
+    platform.colorReplies.push_back(
+        { std::nullopt, [](CustomColors& colors) { colors[3] = 0x123456; } });
+    form.SetClrBtn.userClick();
+    form.SetClrBtn.userClick();
+    ASSERT_EQ(platform.customColorsOffered.size(), 2u);
+    EXPECT_EQ(platform.customColorsOffered[0], CustomColors {});
+    CustomColors edited {};
+    edited[3] = 0x123456;
+    EXPECT_EQ(platform.customColorsOffered[1], edited);
+}
+
+TEST_F(SampleTargetsTest, WithTheListsEnabledTheNameBoxTakesTheFocusEvenOnCancel) {
+    form.EnableLists1.setText("Disable &Lists");
+    form.SetClrBtn.userClick();
+    EXPECT_EQ(form.Form1.focusedControl(), &form.ComboBox1);
+}
+
+TEST_F(SampleTargetsTest, CopyPutsTheWholeHexTextOnTheClipboard) {
+    form.Copy1.userClick();
+    EXPECT_EQ(platform.clipboard, std::vector<Text> { "#FFFFFF" });
+    EXPECT_EQ(form.Edit1.selectionStart(), 0u);
+    EXPECT_EQ(form.Edit1.selectionLength(), 7u);
+}
+
+TEST_F(SampleTargetsTest, CtrlCCopiesTheHexTextWhileAChannelFieldHasASelection) {
+    form.Form1.userFocus(&form.Rval);
+    form.Rval.setSelection(0, 2);
+    EXPECT_TRUE(form.Form1.userShortcut("Ctrl+C"));
+    EXPECT_EQ(platform.clipboard, std::vector<Text> { "#FFFFFF" });
+}
+
+TEST_F(SampleTargetsTest, UnreadableHexTextIsCopiedUnchanged) {
+    form.Edit1.setText("#12");
+    form.Copy1.userClick();
+    EXPECT_EQ(platform.clipboard, std::vector<Text> { "#12" });
+    EXPECT_TRUE(platform.boxes.empty());
+}
+
+} // namespace
+} // namespace huemill
