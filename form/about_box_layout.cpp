@@ -23,6 +23,7 @@ const WindowLayout kDialog {
     .clientHeight = 213,
     .color = kAppWorkspace,
     .initialFocus = "OKButton",
+    .accessibleName = "About",
 };
 
 const std::array kControls = {
@@ -33,6 +34,7 @@ const std::array kControls = {
         .top = 8,
         .width = 281,
         .height = 161,
+        .accessibleName = "Program information",
         .color = fixedColor(kSilver),
         .bevelInner = Bevel::Raised,
         .bevelOuter = Bevel::Lowered },
@@ -43,6 +45,7 @@ const std::array kControls = {
         .top = 2,
         .width = 87,
         .height = 87,
+        .accessibleName = "Huemill icon",
         .stretch = true },
     ControlLayout { .name = "ProductName",
         .kind = ControlKind::Label,

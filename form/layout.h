@@ -72,6 +72,8 @@ struct ControlLayout {
     // The label or captioned control beside it on screen, which names a control without a
     // caption of its own for a screen reader, as a sighted user reads it.
     std::string_view labelledBy {};
+    // What a screen reader calls a control that has neither a caption nor a label beside it.
+    Text accessibleName {};
     Text text {};
     Text hint {}; // empty: the control never shows a hint
     LayoutFont font {}; // empty face: the window's font
@@ -98,6 +100,9 @@ struct ControlLayout {
     ButtonGlyph glyph = ButtonGlyph::None;
     int glyphMargin = 0; // pixels from the button's left edge to its picture
     bool defaultButton = false; // Enter presses it
+    // A sample: a screen reader is told the colour it shows (a shape's fill, a label's text) as
+    // #RRGGBB in its description.
+    bool describesColor = false;
 };
 
 struct MenuItemLayout {
@@ -129,6 +134,9 @@ struct WindowLayout {
     LayoutColor fontColor {};
     LayoutColor color {};
     std::string_view initialFocus {};
+    // What a screen reader calls the window when its caption is empty, and its menu bar.
+    Text accessibleName {};
+    Text menuBarName {};
 };
 
 // A whole window. Controls are in creation order: a later control is drawn over an earlier one

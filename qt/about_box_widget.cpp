@@ -20,6 +20,7 @@ AboutBoxWidget::AboutBoxWidget(TAboutBox& model, QWidget* parent)
     const WindowLayout& window = aboutBoxLayout().window;
     setWindowTitle(toQt(window.caption));
     nameWidget(*this, model);
+    setAccessibleName(toQt(window.accessibleName));
     setFixedSize(window.clientWidth, window.clientHeight);
     QPalette colors = palette();
     colors.setColor(QPalette::Window, layoutColor(window.color, colors));

@@ -1,5 +1,6 @@
 #include "combo_box_widget.h"
 
+#include "combo_box_accessible.h"
 #include "control_view.h"
 #include "qt_text.h"
 #include "single_line_edit.h"
@@ -97,6 +98,7 @@ ComboBoxWidget::ComboBoxWidget(ComboBox& model, QWidget* parent)
     : QComboBox(parent)
     , m_model(model)
     , m_items(model) {
+    installComboBoxAccessibility();
     setEditable(true);
     m_editField = new EditField(this);
     setLineEdit(m_editField);

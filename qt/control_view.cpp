@@ -17,8 +17,12 @@ QString plainCaption(const QString& caption) {
 
 void nameWidget(QWidget& widget, const Control& control, const Text& caption) {
     widget.setObjectName(QString::fromStdString(control.name()));
-    widget.setAccessibleName(
-        caption.empty() ? QString::fromStdString(control.name()) : plainCaption(toQt(caption)));
+    if (!caption.empty())
+        widget.setAccessibleName(plainCaption(toQt(caption)));
+}
+
+QString colorText(Color color) {
+    return toQColor(color).name(QColor::HexRgb).toUpper();
 }
 
 void mirrorControlState(QWidget& widget, const Control& control) {

@@ -2,15 +2,18 @@
 // visible state mirrored from its model. Each widget class adds what its own model shows.
 #pragma once
 
+#include "toolkit/color.h"
 #include "toolkit/control.h"
 
 #include <QWidget>
 
 namespace huemill {
 
-// The accessible name is the caption without its accelerator marks, or the model's name where
-// there is no caption.
+// The object name is the model's; the accessible name is the caption without its accelerator
+// marks. A control without a caption takes its accessible name from its layout row or its label.
 void nameWidget(QWidget& widget, const Control& control, const Text& caption = {});
+// The colour as a screen reader is told it, #RRGGBB.
+QString colorText(Color color);
 // A caption as it reads: "&&" as "&", other accelerator marks left out.
 QString plainCaption(const QString& caption);
 void mirrorControlState(QWidget& widget, const Control& control);

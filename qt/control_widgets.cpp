@@ -8,6 +8,7 @@
 #include "label_widget.h"
 #include "layout_colors.h"
 #include "picture_widget.h"
+#include "qt_text.h"
 #include "scroll_bar_widget.h"
 #include "shape_widget.h"
 #include "string_grid_widget.h"
@@ -34,8 +35,11 @@ QWidget* createWidget(const ControlLayout& layout, Window& window, QWidget& pare
         return new GroupBoxWidget(window.control<Frame>(name), &parent);
     case ControlKind::Picture:
         return new PictureWidget(window.control<Picture>(name), layout.stretch, &parent);
-    case ControlKind::Shape:
-        return new ShapeWidget(window.control<Shape>(name), &parent);
+    case ControlKind::Shape: {
+        auto* shape = new ShapeWidget(window.control<Shape>(name), &parent);
+        shape->setDescribesColor(layout.describesColor);
+        return shape;
+    }
     case ControlKind::Label: {
         auto* label = new LabelWidget(window.control<Label>(name),
             layout.fontColor.source == LayoutColor::Source::Fixed, &parent);
@@ -44,6 +48,7 @@ QWidget* createWidget(const ControlLayout& layout, Window& window, QWidget& pare
         // An opaque label paints its own or its parent's colour behind its text; a transparent
         // one lets what lies under it show, as the samples over the background area do.
         label->setAutoFillBackground(!layout.transparent);
+        label->setDescribesColor(layout.describesColor);
         return label;
     }
     case ControlKind::EditBox:
@@ -110,6 +115,8 @@ void applyColors(QWidget& widget, const ControlLayout& layout) {
 QWidget* createControlWidget(const ControlLayout& layout, Window& window, QWidget& parent) {
     QWidget* widget = createWidget(layout, window, parent);
     widget->setGeometry(layout.left, layout.top, layout.width, layout.height);
+    if (!layout.accessibleName.empty())
+        widget->setAccessibleName(toQt(layout.accessibleName));
     if (!layout.font.face.empty())
         widget->setFont(layoutFont(layout.font, parent.font()));
     applyColors(*widget, layout);

@@ -16,6 +16,11 @@ LabelWidget::LabelWidget(Label& model, bool ownTextColor, QWidget* parent)
     showModel();
 }
 
+void LabelWidget::setDescribesColor(bool describes) {
+    m_describesColor = describes;
+    showModel();
+}
+
 void LabelWidget::showModel() {
     setText(toQt(m_model.text()));
     if (m_ownTextColor) {
@@ -24,6 +29,8 @@ void LabelWidget::showModel() {
         setPalette(colors);
     }
     nameWidget(*this, m_model, m_model.text());
+    if (m_describesColor)
+        setAccessibleDescription(colorText(m_model.fontColor()));
     mirrorControlState(*this, m_model);
 }
 

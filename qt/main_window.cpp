@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <algorithm>
@@ -56,7 +57,7 @@ MainWindow::MainWindow(TForm1& form)
     buildControls();
     nameControlsByLabels();
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
-    menuBar()->setAccessibleName(QStringLiteral("MainMenu1"));
+    menuBar()->setAccessibleName(toQt(layout.menuBarName));
     m_menus = std::make_unique<MenuBinding>(m_form.Form1, form1Layout(), *menuBar());
     setUpFocus();
     new ShortcutRouter(m_form.Form1, *this);
@@ -104,9 +105,14 @@ void MainWindow::nameControlsByLabels() {
     for (const ControlLayout& layout : form1Layout().controls) {
         if (layout.labelledBy.empty())
             continue;
-        const QString name = widgetFor(layout.labelledBy)->accessibleName();
+        QWidget* labeller = widgetFor(layout.labelledBy);
+        const QString name = labeller->accessibleName();
         QWidget* widget = widgetFor(layout.name);
         widget->setAccessibleName(name);
+        // A label beside the control, on the same parent, is also told as what labels it.
+        auto* label = qobject_cast<QLabel*>(labeller);
+        if (label && label->parentWidget() == widget->parentWidget())
+            label->setBuddy(widget);
         // The name box's typing field and drop-down list are read out on their own.
         if (auto* combo = qobject_cast<QComboBox*>(widget)) {
             combo->lineEdit()->setAccessibleName(name);

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QPointer>
 
@@ -36,7 +37,9 @@ public:
         case QAccessible::Name:
             return plainCaption(shown.section(u'\t', 0, 0));
         case QAccessible::Accelerator:
-            return shortcut();
+            return shortcut().isEmpty()
+                ? QKeySequence::mnemonic(shown).toString(QKeySequence::NativeText)
+                : shortcut();
         default:
             return {};
         }
@@ -72,12 +75,15 @@ public:
                                                     : nullptr;
     }
 
+    // A disabled item keeps its press, as Qt's own items do, so that its key is still told; the
+    // press does nothing then.
     QStringList actionNames() const override {
-        return isValid() && m_action->isEnabled() ? QStringList { pressAction() } : QStringList();
+        return isValid() && !m_action->isSeparator() ? QStringList { pressAction() }
+                                                     : QStringList();
     }
     void doAction(const QString& name) override {
         // A press chooses the item as a click does, shortcut and all.
-        if (isValid() && name == pressAction())
+        if (isValid() && m_action->isEnabled() && name == pressAction())
             m_action->trigger();
     }
     QStringList keyBindingsForAction(const QString& name) const override {

@@ -3,6 +3,7 @@
 #include "control_view.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace huemill {
@@ -78,6 +79,23 @@ bool ScrollBarWidget::event(QEvent* event) {
     if (event->type() == QEvent::WindowBlocked)
         endPress();
     return QScrollBar::event(event);
+}
+
+void ScrollBarWidget::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        triggerAction(SliderSingleStepAdd);
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        triggerAction(SliderSingleStepSub);
+        break;
+    default:
+        QScrollBar::keyPressEvent(event);
+        return;
+    }
+    event->accept();
 }
 
 void ScrollBarWidget::timerEvent(QTimerEvent* event) {

@@ -18,7 +18,14 @@ ShapeWidget::ShapeWidget(Shape& model, QWidget* parent)
     showModel();
 }
 
+void ShapeWidget::setDescribesColor(bool describes) {
+    m_describesColor = describes;
+    showModel();
+}
+
 void ShapeWidget::showModel() {
+    if (m_describesColor)
+        setAccessibleDescription(colorText(m_model.brushColor()));
     mirrorControlState(*this, m_model);
     update();
 }

@@ -65,17 +65,44 @@ StringGridWidget::StringGridWidget(
     }
     m_rowCountChange = m_model.rowCountChanged.connect([this] { m_cells.rowCountChanged(); });
     m_viewChange = m_model.viewChanged.connect([this] { showModel(); });
+    if (parent)
+        parent->installEventFilter(this);
     showModel();
 }
 
 void StringGridWidget::showModel() {
-    const QModelIndex current = m_cells.index(m_model.row(), 0);
-    if (currentIndex() != current || !selectionModel()->isRowSelected(m_model.row())) {
-        selectionModel()->setCurrentIndex(
-            current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    }
-    scrollTo(current);
-    mirrorControlState(*this, m_model);
+    const QModelIndex row = m_cells.index(m_model.row(), 0);
+    const QModelIndex current = hasFocus() ? row : QModelIndex();
+    if (currentIndex() != current)
+        selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+    if (!selectionModel()->isRowSelected(m_model.row()))
+        selectionModel()->select(
+            row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(row);
+    setEnabled(m_model.enabled());
+    showWhetherInside();
+}
+
+void StringGridWidget::showWhetherInside() {
+    const bool inside = !parentWidget() || parentWidget()->rect().intersects(geometry());
+    setVisible(m_model.visible() && inside);
+}
+
+bool StringGridWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        showWhetherInside();
+    return QTableView::eventFilter(watched, event);
+}
+
+void StringGridWidget::focusInEvent(QFocusEvent* event) {
+    // The row becomes the current cell before Qt would pick the first cell for one.
+    showModel();
+    QTableView::focusInEvent(event);
+}
+
+void StringGridWidget::focusOutEvent(QFocusEvent* event) {
+    QTableView::focusOutEvent(event);
+    showModel();
 }
 
 int StringGridWidget::rowsPerPage() const {

@@ -2,6 +2,9 @@
 // fixed column widths and row heights, vertical lines only, whole-row selection and no editing.
 // The highlighted row is always the model's current row: clicks, double clicks and the
 // navigation keys go to the model's user actions and the view then shows where the row is.
+// Only while the grid has the keyboard focus is that row also its current cell, which a screen
+// reader takes for the focused object; and a grid that lies wholly outside its parent's area is
+// hidden, as nothing of it can be seen there.
 #pragma once
 
 #include "grid_cells_model.h"
@@ -21,9 +24,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showModel();
+    void showWhetherInside();
     int rowsPerPage() const;
 
     StringGrid& m_model;

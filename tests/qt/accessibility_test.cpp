@@ -1,8 +1,8 @@
 // What a screen reader and a keyboard user get from the main window, the about box and the help
 // viewer: a name for every widget the accessibility tree reaches, the role of each control's
-// kind, labelled fields read by their labels, menu items read without their shortcuts, Tab
-// moving through the controls in the window's tab order and the arrow keys through the radio
-// buttons.
+// kind, labelled fields read by their labels, menu items read without their shortcuts and with
+// their keys, Tab moving through the controls in the window's tab order, the arrow keys through
+// the radio buttons and along the scroll bars.
 #include "form/form1_layout.h"
 #include "qt/about_box_widget.h"
 #include "qt/help_viewer.h"
@@ -16,7 +16,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSet>
+#include <QWheelEvent>
 #include <map>
 
 using namespace huemill;
@@ -58,6 +60,23 @@ QStringList unnamedIn(QWidget& window) {
     return unnamed;
 }
 
+// The widgets a screen reader would read by the name the code gives a control, as "class 'name'".
+QStringList readByInternalNames(QWidget& window) {
+    QSet<QObject*> reached;
+    collectReachable(QAccessible::queryAccessibleInterface(&window), reached);
+    QSet<QString> internal;
+    for (QObject* object : reached)
+        internal.insert(object->objectName());
+    internal.remove(QString());
+    QStringList named;
+    for (QObject* object : reached) {
+        const QString name = QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+        if (internal.contains(name))
+            named << QStringLiteral("%1 '%2'").arg(object->metaObject()->className(), name);
+    }
+    return named;
+}
+
 // The control that has the focus: the combo box's typing field stands for the combo box.
 QString focusedControl() {
     for (QWidget* widget = QApplication::focusWidget(); widget; widget = widget->parentWidget()) {
@@ -91,6 +110,7 @@ private slots:
 
     void everyWidgetOfTheMainWindowHasAName() {
         QCOMPARE(unnamedIn(m_shown->window), QStringList());
+        QCOMPARE(readByInternalNames(m_shown->window), QStringList());
         // Every control and menu of the program is among the widgets walked.
         QSet<QObject*> reached;
         collectReachable(QAccessible::queryAccessibleInterface(&m_shown->window), reached);
@@ -105,6 +125,9 @@ private slots:
         TAboutBox model { m_shown->app };
         AboutBoxWidget box { model, &m_shown->window };
         QCOMPARE(unnamedIn(box), QStringList());
+        QCOMPARE(readByInternalNames(box), QStringList());
+        QCOMPARE(QAccessible::queryAccessibleInterface(&box)->text(QAccessible::Name),
+            QStringLiteral("About"));
         QCOMPARE(box.findChildren<QWidget*>().size(), 8);
     }
 
@@ -137,8 +160,14 @@ private slots:
         QWidget* widget = m_shown->widget(name.toLatin1().constData());
         QVERIFY(widget);
         QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), label);
-        if (auto* combo = qobject_cast<QComboBox*>(widget))
+        if (auto* combo = qobject_cast<QComboBox*>(widget)) {
             QCOMPARE(combo->lineEdit()->accessibleName(), label);
+            // The name box keeps its name whatever it holds; what it holds is its value.
+            m_shown->form.ComboBox1.setText("Sky");
+            QAccessibleInterface* node = QAccessible::queryAccessibleInterface(widget);
+            QCOMPARE(node->text(QAccessible::Name), label);
+            QCOMPARE(node->text(QAccessible::Value), QStringLiteral("Sky"));
+        }
     }
 
     // Tab runs through the tab stops that are shown and enabled, and Shift+Tab runs back.
@@ -197,28 +226,39 @@ private slots:
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
     }
 
-    // A menu item is read by its caption; its shortcut is told as its key binding.
+    // A menu item is read by its caption; its shortcut is told as its key binding, and as its
+    // accelerator where it has one, its access key otherwise (also while it is disabled).
     void menuItemsAreReadWithoutTheirShortcuts_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("keyBinding");
+        QTest::addColumn<QString>("accelerator");
         QTest::newRow("Exit1") << "Exit1"
                                << "Exit"
+                               << "Ctrl+X"
                                << "Ctrl+X";
         QTest::newRow("Copy1") << "Copy1"
                                << "Copy to Clipboard"
+                               << "Ctrl+C"
                                << "Ctrl+C";
         QTest::newRow("Contents1") << "Contents1"
                                    << "Contents"
+                                   << "F1"
                                    << "F1";
         QTest::newRow("Open1") << "Open1"
                                << "Load List"
-                               << "";
+                               << ""
+                               << "Alt+L";
+        QTest::newRow("Save1") << "Save1"
+                               << "Save List"
+                               << ""
+                               << "Alt+S";
     }
     void menuItemsAreReadWithoutTheirShortcuts() {
         QFETCH(QString, item);
         QFETCH(QString, name);
         QFETCH(QString, keyBinding);
+        QFETCH(QString, accelerator);
         auto* action = m_shown->window.findChild<QAction*>(item);
         QVERIFY(action);
         auto* menu = qobject_cast<QMenu*>(action->associatedObjects().value(0));
@@ -233,13 +273,55 @@ private slots:
         QVERIFY(node);
         QCOMPARE(node->role(), QAccessible::MenuItem);
         QCOMPARE(node->text(QAccessible::Name), name);
-        QCOMPARE(node->text(QAccessible::Accelerator), keyBinding);
+        QCOMPARE(node->text(QAccessible::Accelerator), accelerator);
         QAccessibleActionInterface* actions = node->actionInterface();
         QVERIFY(actions);
         QCOMPARE(actions->actionNames(), QStringList { QAccessibleActionInterface::pressAction() });
         QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
             keyBinding.isEmpty() ? QStringList() : QStringList { keyBinding });
         QCOMPARE(node->parent()->object(), menu);
+    }
+
+    // On a focused bar, Right and Down move one step up, Left and Up one step down, each press
+    // once; the wheel keeps Qt's direction (down: up the range).
+    void arrowKeysMoveTheScrollBarsTheWayTheyPoint_data() {
+        QTest::addColumn<QString>("bar");
+        for (const char* bar : { "RScrollBar1", "gScrollBar1", "bScrollBar1", "ScrollBar1" })
+            QTest::newRow(bar) << bar;
+    }
+    void arrowKeysMoveTheScrollBarsTheWayTheyPoint() {
+        QFETCH(QString, bar);
+        m_shown->form.Button1.userClick(); // the factor bar is enabled in factor mode
+        ScrollBar& model = m_shown->form.Form1.control<ScrollBar>(bar.toStdString());
+        int changes = 0;
+        model.onChange = [&changes, handler = model.onChange] {
+            ++changes;
+            handler();
+        };
+        model.setPosition(model.min() + 20);
+        changes = 0;
+        auto* widget = m_shown->widget<QScrollBar>(bar.toLatin1().constData());
+        QVERIFY(widget->isEnabled());
+        widget->setFocus();
+        QCOMPARE(QApplication::focusWidget(), widget);
+        const int start = model.position();
+        const std::pair<Qt::Key, int> presses[] = { { Qt::Key_Right, 1 }, { Qt::Key_Down, 2 },
+            { Qt::Key_Left, 1 }, { Qt::Key_Up, 0 }, { Qt::Key_Left, -1 } };
+        int expectedChanges = 0;
+        for (const auto& [key, offset] : presses) {
+            QTest::keyClick(widget, key);
+            ++expectedChanges;
+            QCOMPARE(model.position(), start + offset);
+            QCOMPARE(widget->value(), model.position());
+            QCOMPARE(changes, expectedChanges);
+        }
+        const QPoint middle = widget->rect().center();
+        QWheelEvent wheel(middle, widget->mapToGlobal(middle), {}, { 0, -120 }, Qt::NoButton,
+            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(widget, &wheel);
+        // One notch down: three lines up the range, in one change.
+        QCOMPARE(model.position(), start - 1 + 3);
+        QCOMPARE(changes, expectedChanges + 1);
     }
 
     // The arrow keys move the check among the radio buttons, as in any radio group; each move

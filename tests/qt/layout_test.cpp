@@ -53,7 +53,10 @@ private slots:
             ? QStringLiteral("Form1Client")
             : QString::fromUtf8(layout.parent.data());
         QCOMPARE(widget->parentWidget()->objectName(), parentName);
-        QCOMPARE(widget->isVisible(), layout.visible);
+        // The grid lies wholly beyond the window's right edge: nothing of it shows, and it is
+        // hidden from the accessibility tree too.
+        const bool inside = widget->parentWidget()->rect().intersects(widget->geometry());
+        QCOMPARE(widget->isVisible(), layout.visible && inside);
         QCOMPARE(widget->isEnabled(), layout.enabled);
         QCOMPARE(shownText(*widget), toQt(layout.text));
         QCOMPARE(widget->toolTip(), toQt(layout.hint));

@@ -45,8 +45,12 @@ private slots:
         QWidget* grid = m_shown->widget("StringGrid1");
         QWidget* client = m_shown->window.centralWidget();
         QVERIFY(!client->rect().contains(grid->geometry()));
+        QVERIFY(!grid->isVisible());
         m_shown->form.Form1.setWidth(560);
         QVERIFY(client->rect().contains(grid->geometry()));
+        QVERIFY(grid->isVisible());
+        m_shown->form.Form1.setWidth(291);
+        QVERIFY(!grid->isVisible());
     }
 
     void stayOnTopKeepsTheWindowAndItsState() {

@@ -1,0 +1,195 @@
+#!/usr/bin/python3
+# What a screen reader reads of the built program, read from outside over the accessibility bus
+# as one reads it: the names of the main window's and the about box's objects, the one object
+# that claims the focus at start and after each change of view (full list view opened and
+# closed, rolled up and down), the name box's label, the menu items' keys, and the samples'
+# colours after a change. Keys and clicks go in through the X server.
+# Usage: scripts/with-xvfb --wm openbox scripts/with-atspi accessibility_tree.py PATH_TO_HUEMILL
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+
+# The names the program's code gives its controls, which a user never sees.
+INTERNAL_NAMES = {
+    "Form1", "Form1Client", "MainMenu1", "Panel1", "Shape1", "Shape2", "StringGrid1",
+    "ComboBox1", "RScrollBar1", "gScrollBar1", "bScrollBar1", "ScrollBar1", "GroupBox1",
+    "Edit1", "Edit3", "Rval", "Gval", "Bval", "Button1", "SetClrBtn", "CloseBtn", "ViewLstBtn",
+    "AddToLstBtn", "DelFrLstBtn", "RadioButton1", "RadioButton2", "RadioButton3", "Label1",
+    "Label2", "Label3", "Label6", "Label8", "Label9", "Label10", "AboutBox", "ProgramIcon",
+    "ProductName", "Version", "Copyright", "Comments", "OKButton",
+}
+
+failures = 0
+
+
+def check(description, expected, actual):
+    global failures
+    if expected == actual:
+        print(f"ok: {description} ({actual!r})")
+    else:
+        print(f"FAILED: {description}: expected {expected!r}, saw {actual!r}")
+        failures += 1
+
+
+def wait_for(find, what):
+    for _ in range(100):
+        found = find()
+        if found is not None:
+            return found
+        time.sleep(0.05)
+    sys.exit(f"accessibility_tree: no {what}")
+
+
+def walk(node):
+    yield node
+    for index in range(node.childCount):
+        child = node.getChildAtIndex(index)
+        if child is not None:
+            yield from walk(child)
+
+
+def find(root, role, name):
+    for node in walk(root):
+        if node.getRoleName() == role and node.name == name:
+            return node
+    return None
+
+
+def focused(root):
+    return [f"{node.getRoleName()} '{node.name}'" for node in walk(root)
+            if node.getState().contains(pyatspi.STATE_FOCUSED)]
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", "--delay", "40", *names], check=True)
+    time.sleep(0.3)
+
+
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "30", text], check=True)
+    time.sleep(0.3)
+
+
+def click(node):
+    x, y, width, height = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", "--sync", str(x + width // 2), str(y + height // 2),
+                    "click", "1"], check=True)
+    time.sleep(0.3)
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for index in range(desktop.childCount):
+        app = desktop.getChildAtIndex(index)
+        if app is not None and app.name == "huemill":
+            return app
+    return None
+
+
+def window(app, name):
+    for index in range(app.childCount):
+        frame = app.getChildAtIndex(index)
+        if frame is not None and frame.name == name and showing(frame):
+            return frame
+    return None
+
+
+def internal_names(root):
+    return sorted({node.name for node in walk(root) if node.name in INTERNAL_NAMES})
+
+
+home = tempfile.TemporaryDirectory()
+program = subprocess.Popen([sys.argv[1]], env=dict(os.environ, HOME=home.name))
+try:
+    app = wait_for(application, "program on the accessibility bus")
+    main = wait_for(lambda: window(app, "Huemill - Final Beta"), "main window")
+    xid = wait_for(lambda: subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--name", "^Huemill - Final Beta$"],
+        capture_output=True, text=True).stdout.split() or None, "X window")[0]
+    subprocess.run(["xdotool", "windowfocus", "--sync", xid], check=True)
+    time.sleep(0.5)
+
+    check("no internal name in the main window", [], internal_names(main))
+    check("focused at start", ["push button 'Set The Color'"], focused(main))
+    for role, name in [("table", "Color list"), ("menu bar", "Main menu"),
+                       ("panel", "Color mixer"), ("image", "Background sample"),
+                       ("image", "Color to add to the list")]:
+        check(f"{role} named", True, find(main, role, name) is not None)
+    check("the table is not showing outside the window", False,
+          showing(find(main, "table", "Color list")))
+
+    # Menu items tell their shortcut, or else their access key, as Qt's own menus do.
+    for item, binding in [("Load List", "Alt+L"), ("Save List", "Alt+S"), ("Exit", "Ctrl+X"),
+                          ("Copy to Clipboard", "Ctrl+C"), ("Enable Lists", "Alt+L")]:
+        node = find(main, "menu item", item)
+        check(f"key of {item}", binding, node.queryAction().getKeyBinding(0))
+
+    # The red field, typed into: each sample of the active target reads the new colour.
+    keys("Tab", "ctrl+a")
+    type_text("200")
+    check("background sample", "#C8FFFF", find(main, "image", "Background sample").description)
+    # After one pass of the refresh the swatch shows the colour before the last change: the
+    # text was "20" then.
+    check("swatch", "#14FFFF", find(main, "image", "Color to add to the list").description)
+    # Text Sample 1 becomes the target; its colour is then set through the green field.
+    click(find(main, "radio button", "Text Sample 1"))
+    sample1 = wait_for(lambda: next((node for node in walk(main) if node.getRoleName() == "label"
+                                     and node.name.startswith("Sample 1:")), None), "sample 1")
+    keys("Tab", "Tab", "Tab", "ctrl+a")
+    type_text("128")
+    check("text sample 1", "#008000", sample1.description)
+    check("background sample keeps its colour", "#C8FFFF",
+          find(main, "image", "Background sample").description)
+
+    # The lists on: the name box, labelled by its caption whatever name it holds.
+    keys("alt+o", "l")
+    box = find(main, "combo box", "Custom Color Name:")
+    check("name box shown", True, box is not None and showing(box))
+    labels = [relation.getTarget(0).name for relation in box.getRelationSet()
+              if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY]
+    check("name box labelled by", ["Custom Color Name:"], labels)
+    click(box.getChildAtIndex(1))
+    type_text("Sky")
+    check("name box keeps its name", "Custom Color Name:", box.name)
+    field = box.getChildAtIndex(1)
+    check("name box holds the typed name", "Sky", field.queryText().getText(0, -1))
+    check("focused in the name box", ["text 'Custom Color Name:'"], focused(main))
+
+    # Each change of view leaves one object with the focus.
+    click(find(main, "push button", "Add To List"))
+    view = find(main, "push button", "View Full List")
+    click(view)
+    table = find(main, "table", "Color list")
+    check("the table shows in the full list view", True, showing(table))
+    check("focused with the full list view open", ["push button 'Close Full List'"],
+          focused(main))
+    click(find(main, "push button", "Close Full List"))
+    check("the table is hidden again", False, showing(table))
+    check("focused with the full list view closed", ["push button 'View Full List'"],
+          focused(main))
+    keys("alt+o", "r")
+    check("focused when rolled up", ["push button 'View Full List'"], focused(main))
+    keys("alt+o", "r")
+    check("focused when rolled down", ["push button 'View Full List'"], focused(main))
+
+    # The about box: its own name, no internal one inside, the focus on its button.
+    keys("alt+h", "a")
+    about = wait_for(lambda: window(app, "About"), "about box")
+    check("no internal name in the about box", [], internal_names(about))
+    check("picture named", True, find(about, "image", "Huemill icon") is not None)
+    check("focused in the about box", ["push button 'OK'"], focused(about))
+    keys("Return")
+finally:
+    program.terminate()
+    program.wait()
+
+if failures:
+    sys.exit(f"accessibility_tree: {failures} checks failed")
