@@ -69,7 +69,10 @@ private slots:
         QCOMPARE(bar->value(), model.position());
         QCOMPARE(m_shown->widget<QLineEdit>("Rval")->text(), QString::number(model.position()));
         QCOMPARE(m_shown->form.Edit1.text().substr(0, 3),
-            QStringLiteral("#%1").arg(model.position(), 2, 16, QChar(u'0')).toUpper().toStdString());
+            QStringLiteral("#%1")
+                .arg(model.position(), 2, 16, QChar(u'0'))
+                .toUpper()
+                .toStdString());
         // The menu's other items step the bar through the same handler.
         chooseInNextMenu(QStringLiteral("Right edge"));
         openContextMenu(bar, QPoint(bar->width() / 2, bar->height() / 2));
