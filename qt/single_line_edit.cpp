@@ -38,12 +38,12 @@ QAction* standardPasteItem(const QMenu& menu) {
     return nullptr;
 }
 
-// A key QLineEdit would type its text with (no shortcut: neither Ctrl nor Meta held), where
-// the code page cannot hold that text.
+// A key that would type a text the code page cannot hold (no shortcut: neither Ctrl nor Meta
+// held).
 bool typesRefusedText(const QKeyEvent& event) {
-    const QString& text = event.text();
-    return !text.isEmpty() && text.front().isPrint()
-        && !(event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) && !codePageHolds(text);
+    return !event.text().isEmpty()
+        && !(event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+        && !codePageHolds(event.text());
 }
 
 } // namespace

@@ -138,6 +138,10 @@ private slots:
 
         typeText(field, letter);
         expectUnchanged("typed letter");
+        // A character beyond the BMP comes as one key of two UTF-16 units.
+        QKeyEvent beyond(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("🙂"));
+        QApplication::sendEvent(field, &beyond);
+        expectUnchanged("typed character beyond the BMP");
         QCOMPARE(field->cursorPosition(), 1);
         QGuiApplication::clipboard()->setText(word);
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
