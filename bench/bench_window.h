@@ -33,6 +33,10 @@ public:
     std::optional<std::string> chooseFile(const FileDialogRequest&) override { return nextFile; }
     void showWarning(const Text& message) override { messages.push_back(message); }
     void showError(const Text&, const Text& message) override { messages.push_back(message); }
+    void showFileError(
+        const Text&, const Text& before, const std::string& fileName, const Text& after) override {
+        messages.push_back(before + fileName + after);
+    }
 };
 
 // Counts the update requests the window's painting runs on; each one repaints what changed.

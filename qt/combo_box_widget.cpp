@@ -119,9 +119,11 @@ ComboBoxWidget::ComboBoxWidget(ComboBox& model, QWidget* parent)
             m_model.userSelect(index);
         showModel();
     });
-    // The field shows what the model kept, also when a typed character did not fit.
+    // The field shows what the model kept, also when a typed character did not fit or the code
+    // page cannot hold the text.
     connect(m_editField, &QLineEdit::textEdited, this, [this](const QString& text) {
-        m_model.userType(fromQt(text));
+        if (const auto typed = fromQt(text))
+            m_model.userType(*typed);
         showModel();
     });
     // The selection and text QComboBox picks by itself as items come and go are put right when

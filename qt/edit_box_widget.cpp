@@ -14,9 +14,10 @@ EditBoxWidget::EditBoxWidget(EditBox& model, QWidget* parent)
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
         const bool outer = m_userEditing;
         m_userEditing = true;
-        // A read-only box takes no edit; only a text set from outside can reach here.
-        if (!m_model.readOnly())
-            m_model.userEdit(fromQt(text));
+        // A read-only box takes no edit; only a text set from outside can reach here. A text
+        // the code page cannot hold is refused: the field shows the model's text again.
+        if (const auto edited = fromQt(text); edited && !m_model.readOnly())
+            m_model.userEdit(*edited);
         showModel();
         m_userEditing = outer;
     });
@@ -36,7 +37,7 @@ void EditBoxWidget::showModel() {
 }
 
 void EditBoxWidget::showSelection() {
-    // Every Windows-1252 byte is one UTF-16 unit, so byte offsets are character offsets.
+    // Every byte is one UTF-16 unit (qt_text.h), so byte offsets are character offsets.
     const int start = static_cast<int>(m_model.selectionStart());
     const int length = static_cast<int>(m_model.selectionLength());
     if (length == 0) {

@@ -56,7 +56,7 @@ void QtPlatform::showError(const Text& caption, const Text& message) {
 
 void QtPlatform::showFileError(
     const Text& caption, const Text& before, const std::string& fileName, const Text& after) {
-    // File names are decoded as the dialogs encoded them, not as Windows-1252.
+    // File names are decoded as the dialogs encoded them, not in the code page.
     showErrorBox(toQt(caption),
         toQt(before) + QFile::decodeName(QByteArray::fromStdString(fileName)) + toQt(after));
 }

@@ -35,7 +35,8 @@ Text ShortcutRouter::shortcutText(const QKeyEvent& event) {
     }
     const QKeyCombination combination(
         event.modifiers() & ~Qt::KeypadModifier, static_cast<Qt::Key>(event.key()));
-    return fromQt(QKeySequence(combination).toString(QKeySequence::PortableText));
+    // A key the code page cannot name is no menu's shortcut.
+    return fromQt(QKeySequence(combination).toString(QKeySequence::PortableText)).value_or(Text());
 }
 
 QWidget* ShortcutRouter::listPopupOf(QWidget& widget) const {

@@ -1,5 +1,7 @@
 #include "single_line_edit.h"
 
+#include "qt_text.h"
+
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -36,6 +38,14 @@ QAction* standardPasteItem(const QMenu& menu) {
     return nullptr;
 }
 
+// A key that would type a text the code page cannot hold (no shortcut: neither Ctrl nor Meta
+// held).
+bool typesRefusedText(const QKeyEvent& event) {
+    return !event.text().isEmpty()
+        && !(event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+        && !codePageHolds(event.text());
+}
+
 } // namespace
 
 SingleLineEdit::SingleLineEdit(QWidget* parent)
@@ -65,6 +75,8 @@ void SingleLineEdit::pasteFrom(QClipboard::Mode mode) {
     if (isReadOnly())
         return;
     const QString text = singleLineText(QGuiApplication::clipboard()->text(mode));
+    if (!codePageHolds(text))
+        return;
     // As QLineEdit pastes: an empty clipboard still replaces a selection.
     if (!text.isEmpty() || hasSelectedText())
         insert(text);
@@ -73,6 +85,10 @@ void SingleLineEdit::pasteFrom(QClipboard::Mode mode) {
 void SingleLineEdit::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Paste)) {
         pasteFrom(QClipboard::Clipboard);
+        event->accept();
+        return;
+    }
+    if (typesRefusedText(*event)) {
         event->accept();
         return;
     }
@@ -113,6 +129,12 @@ void SingleLineEdit::dropEvent(QDropEvent* event) {
     }
     QMimeData line;
     line.setText(singleLineText(event->mimeData()->text()));
+    // Refused, so that a drag that moves the text leaves it where it came from.
+    if (!codePageHolds(line.text())) {
+        event->setDropAction(Qt::IgnoreAction);
+        event->ignore();
+        return;
+    }
     QDropEvent lineDrop(event->position(), event->possibleActions(), &line, event->buttons(),
         event->modifiers(), event->type());
     lineDrop.setDropAction(event->proposedAction());
@@ -123,12 +145,15 @@ void SingleLineEdit::dropEvent(QDropEvent* event) {
 
 void SingleLineEdit::inputMethodEvent(QInputMethodEvent* event) {
     const QString commit = singleLineText(event->commitString());
-    if (commit == event->commitString()) {
+    const bool held = codePageHolds(commit);
+    if (held && commit == event->commitString()) {
         QLineEdit::inputMethodEvent(event);
         return;
     }
+    // A refused commit replaces nothing either; the input method's pending text stays on show.
     QInputMethodEvent line(event->preeditString(), event->attributes());
-    line.setCommitString(commit, event->replacementStart(), event->replacementLength());
+    if (held)
+        line.setCommitString(commit, event->replacementStart(), event->replacementLength());
     QLineEdit::inputMethodEvent(&line);
     event->setAccepted(line.isAccepted());
 }

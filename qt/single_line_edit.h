@@ -2,8 +2,11 @@
 // in from outside (paste by key or context menu, middle-click paste of the X selection, a drop,
 // an input method's commit) only as one line: what comes before its first line break, without
 // NUL and ^Z. A tab stays. Typing cannot enter those characters, so every way in is covered.
+// A character that the code page cannot hold does not come in: a key that types one types
+// nothing, and a paste, drop or input method's commit that holds one inserts nothing.
 // A text set on the field by anything but the program (an assistive technology writing its
-// value) comes in the same way, as an edit of the user's.
+// value) comes in the same way, as an edit of the user's; the widget above refuses it when the
+// code page cannot hold it.
 #pragma once
 
 #include <QClipboard>

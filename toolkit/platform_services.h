@@ -1,6 +1,7 @@
 // What the program needs from the desktop it runs on: message boxes, the colour chooser, the
 // file dialogs, the clipboard, the help viewer and modal showing of dialog windows. The Qt
-// binding implements it for real; tests use a scripted fake.
+// binding implements it for real; tests use a scripted fake. Every service is pure, so that a
+// platform or a wrapper that leaves one out does not compile.
 #pragma once
 
 #include "color.h"
@@ -34,12 +35,11 @@ public:
     virtual void showWarning(const Text& message) = 0;
     // Modal box with a stop icon and an OK button.
     virtual void showError(const Text& caption, const Text& message) = 0;
-    // The same for a message that holds a file name: the name, in the file system's bytes,
-    // stands between two texts. A platform that shows bytes as they are may keep this.
+    // The same for a message that holds a file name: the name, in the file system's bytes and
+    // not in the code page, stands between two texts.
     virtual void showFileError(
-        const Text& caption, const Text& before, const std::string& fileName, const Text& after) {
-        showError(caption, before + fileName + after);
-    }
+        const Text& caption, const Text& before, const std::string& fileName, const Text& after)
+        = 0;
     // Modal chooser, fully opened; updates the custom colours the user edits. Empty when
     // cancelled.
     virtual std::optional<Color> chooseColor(Color preset, CustomColors& customColors) = 0;

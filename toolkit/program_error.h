@@ -13,8 +13,8 @@ class ProgramError : public std::runtime_error {
 public:
     explicit ProgramError(const Text& message)
         : std::runtime_error(message) { }
-    // A message ending in a file name. The name stays the file system's bytes: it is not
-    // Windows-1252, so the error box converts it on its own.
+    // A message ending in a file name. The name stays the file system's bytes: it is not in
+    // the code page, so the error box converts it on its own.
     ProgramError(const Text& message, const std::string& fileName)
         : std::runtime_error(message + fileName)
         , m_fileNameLength(fileName.size()) { }

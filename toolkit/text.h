@@ -1,5 +1,6 @@
-// Texts as the controls and the list files hold them: bytes of the Windows-1252 code page.
-// Conversion to and from Unicode happens only at the window-system boundary.
+// Texts as the controls and the list files hold them: bytes of the code page of the user's
+// language (code_page.h). Conversion to and from Unicode happens only at the window-system
+// boundary.
 #pragma once
 
 #include <cstddef>

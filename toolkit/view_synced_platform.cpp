@@ -10,6 +10,11 @@ void ViewSyncedPlatform::showError(const Text& caption, const Text& message) {
     m_views.runModal([&] { m_platform.showError(caption, message); });
 }
 
+void ViewSyncedPlatform::showFileError(
+    const Text& caption, const Text& before, const std::string& fileName, const Text& after) {
+    m_views.runModal([&] { m_platform.showFileError(caption, before, fileName, after); });
+}
+
 std::optional<Color> ViewSyncedPlatform::chooseColor(Color preset, CustomColors& customColors) {
     std::optional<Color> chosen;
     m_views.runModal([&] { chosen = m_platform.chooseColor(preset, customColors); });

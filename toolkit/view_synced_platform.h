@@ -17,6 +17,8 @@ public:
 
     void showWarning(const Text& message) override;
     void showError(const Text& caption, const Text& message) override;
+    void showFileError(const Text& caption, const Text& before, const std::string& fileName,
+        const Text& after) override;
     std::optional<Color> chooseColor(Color preset, CustomColors& customColors) override;
     std::optional<std::string> chooseFile(const FileDialogRequest& request) override;
     void setClipboardText(const Text& text) override { m_platform.setClipboardText(text); }

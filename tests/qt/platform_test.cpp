@@ -95,7 +95,7 @@ private slots:
             }
             modal.close();
         });
-        platform.showError("Huemill - Final Beta", fromQt(message));
+        platform.showError("Huemill - Final Beta", message.toStdString());
         QCOMPARE(watcher.seen(), 1);
         QCOMPARE(toldName, message);
         QVERIFY(labelWidth >= widestLine);

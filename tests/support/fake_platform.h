@@ -55,6 +55,12 @@ public:
         opening();
         boxes.push_back({ "error", caption, message });
     }
+    // Recorded as one message, the name's bytes joined to the texts.
+    void showFileError(const Text& caption, const Text& before, const std::string& fileName,
+        const Text& after) override {
+        opening();
+        boxes.push_back({ "error", caption, before + fileName + after });
+    }
     std::optional<Color> chooseColor(Color preset, CustomColors& customColors) override {
         opening();
         colorPresets.push_back(preset);

@@ -116,6 +116,8 @@ INSTANTIATE_TEST_SUITE_P(EveryModalWindow, ModalWindowTest,
     ::testing::Values(
         ModalCase { "Warning", [](Application& app) { app.platform().showWarning("w"); } },
         ModalCase { "Error", [](Application& app) { app.reportError("e"); } },
+        ModalCase { "FileError",
+            [](Application& app) { app.reportError("Cannot open file ", "/t\xC3\xB6ne.hex"); } },
         ModalCase { "ColorChooser", [](Application& app) { ColorDialog(app).execute(); } },
         ModalCase { "FileDialog",
             [](Application& app) {

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The built program under several languages, as a person of each would use it: enable the lists,
+# paste a name in the language's alphabet into the name box, paste a word the language's code
+# page cannot hold after it (refused, so it leaves no "?"), add the colour, and save the list
+# through the real save dialog; the names file holds the name in the language's code page.
+# Usage: scripts/with-xvfb languages_session.sh PATH_TO_HUEMILL
+set -euo pipefail
+program=${1:?usage: languages_session.sh PATH_TO_HUEMILL}
+
+. "$(dirname "$0")/../support/session.sh" languages_session.sh
+window_named() {
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "$1" 2> /dev/null | head -n 1 || true)
+        [[ -n $id ]] && { echo "$id"; return; }
+        sleep 0.05
+    done
+    fail "no window named '$1'"
+}
+keys() { xdotool key --delay 40 "$@"; sleep 0.2; }
+paste_text() { printf '%s' "$1" | xclip -selection clipboard; keys ctrl+v; }
+
+# LANG, a name, its bytes in the code page (printf escapes), a word the code page lacks.
+languages=(
+    "C|Café|Caf\\351|Kırmızı"
+    "tr_TR.UTF-8|Kırmızı|K\\375rm\\375z\\375|Синий"
+    "pl_PL.UTF-8|Żółty|\\257\\363\\263ty|Kırmızı"
+    "ru_RU.UTF-8|Синий|\\321\\350\\355\\350\\351|Żółty"
+    "el_GR.UTF-8|Μπλε|\\314\\360\\353\\345|Синий"
+)
+for entry in "${languages[@]}"; do
+    IFS='|' read -r locale name bytes foreign <<< "$entry"
+    LC_ALL= LC_CTYPE= LANG=$locale "$program" &
+    pid=$!
+    main=$(window_named '^Huemill - Final Beta$')
+    xdotool windowfocus --sync "$main"
+    sleep 0.3
+    # Options > Enable Lists; the name box is three stops after Set The Color.
+    keys alt+o l
+    keys Tab Tab Tab Tab
+    paste_text "$name"
+    paste_text "$foreign"
+    keys Tab Tab space
+    keys alt+f s
+    dialog=$(window_named 'Save|save')
+    xdotool windowfocus --sync "$dialog"
+    xdotool type --delay 30 "$work/$locale.clr"
+    keys Return
+    for _ in $(seq 50); do [[ -f $work/$locale.hex ]] && break; sleep 0.1; done
+    check "names file under LANG=$locale" "$(printf "$bytes\r\n" | od -An -tx1 | tr -s ' \n' ' ')" \
+        "$(od -An -tx1 "$work/$locale.clr" 2> /dev/null | tr -s ' \n' ' ')"
+    xdotool windowfocus --sync "$main"
+    keys ctrl+x
+    for _ in $(seq 50); do kill -0 "$pid" 2> /dev/null || break; sleep 0.1; done
+    wait "$pid" || fail "the program exited with an error under LANG=$locale"
+    pid=
+done
+[[ $failures -eq 0 ]] || exit 1
+echo "PASS"

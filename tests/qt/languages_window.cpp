@@ -1,0 +1,268 @@
+// The program's texts under the user's language, through the real window: ctest runs this once
+// for each language in its list, with LC_ALL, LC_CTYPE and LANG set as a desktop of that
+// language sets them (the locales themselves are not installed). A name pasted in the language's
+// alphabet shows as pasted, goes into the table and is saved in the language's code page; a
+// character that code page lacks is refused by every way into a field; the list files keep
+// their bytes whatever the language; and messages spell file names as the file system does.
+#include "toolkit/code_page.h"
+#include "window_fixture.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <cstdlib>
+
+using namespace huemill;
+using huemill::testing::ModalWatcher;
+using huemill::testing::ShownWindow;
+
+namespace {
+
+struct Language {
+    const char* locale; // as LC_ALL, LC_CTYPE or LANG gives it
+    const char16_t* name; // a colour's name in the language's alphabet
+    const char* bytes; // that name in the language's code page
+    const char16_t* foreignWord; // holds a letter the code page lacks
+    const char16_t* foreignLetter;
+};
+
+// The names' bytes are those of the code pages' published charts.
+constexpr Language kLanguages[] = {
+    { "C", u"Café", "Caf\xE9", u"Kırmızı", u"ı" },
+    { "tr_TR.UTF-8", u"Kırmızı", "K\xFDrm\xFDz\xFD", u"Синий", u"С" },
+    { "pl_PL.UTF-8", u"Żółty", "\xAF\xF3\xB3ty", u"Kırmızı", u"ı" },
+    { "cs_CZ.UTF-8", u"Žlutá", "\x8Elut\xE1", u"Μπλε", u"Μ" },
+    { "sr_RS@latin", u"Žuta", "\x8Euta", u"Жута", u"Ж" },
+    { "ru_RU.UTF-8", u"Синий", "\xD1\xE8\xED\xE8\xE9", u"Żółty", u"Ż" },
+    { "el_GR.UTF-8", u"Μπλε", "\xCC\xF0\xEB\xE5", u"Синий", u"С" },
+    { "he_IL.UTF-8", u"כחול", "\xEB\xE7\xE5\xEC", u"Μπλε", u"Μ" },
+    { "ar_EG.UTF-8", u"أحمر", "\xC3\xCD\xE3\xD1", u"Синий", u"С" },
+    { "lv_LV.UTF-8", u"Sarkanā", "Sarkan\xE2", u"Kırmızı", u"ı" },
+    // A letter with a combining mark is two characters, each of its own byte; the same letter
+    // precomposed is not in the code page.
+    { "vi_VN.UTF-8", u"Đo\u0309", "\xD0o\xD2", u"Đỏ", u"ỏ" },
+    { "th_TH.UTF-8", u"แดง", "\xE1\xB4\xA7", u"Café", u"é" },
+};
+
+const Language* languageOfEnvironment() {
+    const std::string_view locale
+        = characterLocale(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG"));
+    for (const Language& language : kLanguages) {
+        if (locale == language.locale
+            || (locale.empty() && language.locale == kLanguages[0].locale))
+            return &language;
+    }
+    return nullptr;
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot be read)");
+}
+
+// Types each character as a keyboard of the language does, whatever it is.
+void typeText(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+} // namespace
+
+class LanguagesWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        m_language = languageOfEnvironment();
+        QVERIFY2(m_language, "no case for this language: run through ctest, which sets it");
+    }
+    void init() {
+        m_shown = std::make_unique<ShownWindow>();
+        action("EnableLists1")->trigger();
+        QVERIFY(m_folder.isValid());
+    }
+    void cleanup() { m_shown.reset(); }
+
+    void aNameInTheUsersAlphabetIsShownAndSavedInItsCodePage() {
+        const QString name = QString::fromUtf16(m_language->name);
+        QLineEdit* field = nameField();
+        field->setFocus();
+        QGuiApplication::clipboard()->setText(name);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(field->text(), name);
+        QCOMPARE(m_shown->form.ComboBox1.text(), Text(m_language->bytes));
+        QTest::mouseClick(m_shown->widget<QPushButton>("AddToLstBtn"), Qt::LeftButton);
+        QCOMPARE(m_shown->widget<QComboBox>("ComboBox1")->itemText(0), name);
+        QCOMPARE(m_shown->widget<QTableView>("StringGrid1")->model()->index(0, 0).data(),
+            QVariant(name));
+
+        const QString names = m_folder.filePath(QStringLiteral("mine.clr"));
+        chooseFiles({ names });
+        action("Save1")->trigger();
+        QCOMPARE(fileBytes(names), QByteArray(m_language->bytes) + "\r\n");
+    }
+
+    void aCharacterTheCodePageLacksIsRefusedEverywhere() {
+        const QString word = QString::fromUtf16(m_language->foreignWord);
+        const QString letter = QString::fromUtf16(m_language->foreignLetter);
+        QLineEdit* field = nameField();
+        field->setFocus();
+        const QString before = QString::fromUtf16(m_language->name);
+        auto expectUnchanged = [&](const char* way) {
+            QVERIFY2(field->text() == before, way);
+            QVERIFY2(m_shown->form.ComboBox1.text() == m_language->bytes, way);
+        };
+        typeText(field, before);
+        expectUnchanged("typed");
+        field->setCursorPosition(1);
+
+        typeText(field, letter);
+        expectUnchanged("typed letter");
+        // A character beyond the BMP comes as one key of two UTF-16 units.
+        QKeyEvent beyond(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("🙂"));
+        QApplication::sendEvent(field, &beyond);
+        expectUnchanged("typed character beyond the BMP");
+        QCOMPARE(field->cursorPosition(), 1);
+        QGuiApplication::clipboard()->setText(word);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        expectUnchanged("Ctrl+V");
+        QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+        expectUnchanged("Shift+Insert");
+        QCOMPARE(field->cursorPosition(), 1);
+
+        QMimeData dropped;
+        dropped.setText(word);
+        const QPoint at(2, field->height() / 2);
+        QDragEnterEvent enter(at, Qt::MoveAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &enter);
+        QDragMoveEvent move(at, Qt::MoveAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &move);
+        QDropEvent drop(at, Qt::MoveAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &drop);
+        expectUnchanged("drop");
+        // The source of a move keeps its text.
+        QCOMPARE(drop.dropAction(), Qt::IgnoreAction);
+
+        QInputMethodEvent commit;
+        commit.setCommitString(word);
+        QApplication::sendEvent(field, &commit);
+        expectUnchanged("input method");
+
+        QAccessible::queryAccessibleInterface(field)->setText(QAccessible::Value, word);
+        expectUnchanged("accessibility");
+
+        // An edit box refuses the same way.
+        auto* rval = m_shown->widget<QLineEdit>("Rval");
+        QAccessible::queryAccessibleInterface(rval)->editableTextInterface()->insertText(0, letter);
+        QCOMPARE(rval->text(), QStringLiteral("255"));
+        QCOMPARE(m_shown->form.Rval.text(), Text("255"));
+    }
+
+    // Every byte a list file may hold comes back out as it went in, in whatever language it was
+    // written, also after it has been shown and edited in the name box.
+    void listFilesKeepTheirBytes() {
+        QByteArray names;
+        for (int byte = 0x20; byte < 0x100; ++byte) {
+            names += static_cast<char>(byte);
+            if (byte % 32 == 31)
+                names += "\r\n";
+        }
+        const QString loaded = m_folder.filePath(QStringLiteral("written elsewhere.clr"));
+        writeFile(loaded, names);
+        writeFile(m_folder.filePath(QStringLiteral("written elsewhere.hex")),
+            "#000001\r\n#000002\r\n#000003\r\n#000004\r\n#000005\r\n#000006\r\n#000007\r\n\r\n");
+        chooseFiles({ loaded });
+        action("Open1")->trigger();
+        QCOMPARE(m_shown->form.ComboBox1.count(), 7);
+        const QString saved = m_folder.filePath(QStringLiteral("saved.clr"));
+        chooseFiles({ saved });
+        action("Save1")->trigger();
+        QCOMPARE(fileBytes(saved), names);
+
+        // The last line shown in the name box, and a letter typed after it.
+        m_shown->form.ComboBox1.setText(m_shown->form.ComboBox1.item(6));
+        QLineEdit* field = nameField();
+        field->setFocus();
+        field->end(false);
+        QTest::keyClicks(field, QStringLiteral("x"));
+        QCOMPARE(m_shown->form.ComboBox1.text(), m_shown->form.ComboBox1.item(6) + "x");
+    }
+
+    // Whether the names file or the values file beside it is missing, the message names it as
+    // the file system spells it.
+    void messagesNameTheFilesAsTheFileSystemSpellsThem_data() {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("missing");
+        QTest::newRow("names file")
+            << QStringLiteral("Farbkästen/日本.clr") << QStringLiteral("Farbkästen/日本.clr");
+        QTest::newRow("values file")
+            << QStringLiteral("Farbkästen/Töne.clr") << QStringLiteral("Farbkästen/Töne.hex");
+    }
+    void messagesNameTheFilesAsTheFileSystemSpellsThem() {
+        QFETCH(QString, chosen);
+        QFETCH(QString, missing);
+        QVERIFY(QDir(m_folder.path()).mkpath(QStringLiteral("Farbkästen")));
+        writeFile(m_folder.filePath(QStringLiteral("Farbkästen/Töne.clr")), "Sky\r\n");
+        chooseFiles({ m_folder.filePath(chosen) });
+        action("Open1")->trigger();
+        QCOMPARE(m_messages,
+            QStringList {
+                QStringLiteral("Cannot open file ") + m_folder.filePath(missing) + u'.' });
+    }
+
+private:
+    QAction* action(const char* name) {
+        auto* found = m_shown->window.findChild<QAction*>(QString::fromLatin1(name));
+        [&] { QVERIFY2(found, name); }();
+        return found;
+    }
+    QLineEdit* nameField() { return m_shown->widget<QComboBox>("ComboBox1")->lineEdit(); }
+
+    // The file dialogs that open next are answered with these paths, typed into their name field;
+    // the message boxes are read and closed.
+    void chooseFiles(QStringList paths) {
+        m_messages.clear();
+        m_watcher = std::make_unique<ModalWatcher>([this, paths](QWidget& modal) mutable {
+            if (auto* dialog = qobject_cast<QFileDialog*>(&modal)) {
+                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                name->setText(paths.isEmpty() ? QString() : paths.takeFirst());
+                QTest::keyClick(name, Qt::Key_Return);
+                if (QApplication::activeModalWidget() == dialog)
+                    dialog->reject();
+                return;
+            }
+            if (auto* message = modal.findChild<QLabel*>(QStringLiteral("message")))
+                m_messages << message->accessibleName();
+            modal.close();
+        });
+    }
+
+    const Language* m_language = nullptr;
+    std::unique_ptr<ShownWindow> m_shown;
+    QTemporaryDir m_folder;
+    std::unique_ptr<ModalWatcher> m_watcher;
+    QStringList m_messages;
+};
+
+QTEST_MAIN(LanguagesWindow)
+#include "languages_window.moc"
