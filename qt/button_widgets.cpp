@@ -55,8 +55,9 @@ void GlyphButtonWidget::paintEvent(QPaintEvent*) {
     const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
     icon().paint(&painter, glyphArea, Qt::AlignCenter, mode);
 
-    style()->drawItemText(&painter, captionArea().translated(shift, shift), Qt::AlignCenter | Qt::TextShowMnemonic, palette(),
-        isEnabled(), text(), QPalette::ButtonText);
+    style()->drawItemText(&painter, captionArea().translated(shift, shift),
+        Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(), text(),
+        QPalette::ButtonText);
 }
 
 RadioButtonWidget::RadioButtonWidget(RadioButton& model, QWidget* parent)

@@ -66,9 +66,13 @@ Caption captionOf(const QWidget& widget) {
     }
     if (const auto* glyphButton = dynamic_cast<const GlyphButtonWidget*>(&widget))
         return { glyphButton->text(), Qt::TextShowMnemonic, glyphButton->captionArea() };
-    if (const auto* button = qobject_cast<const QPushButton*>(&widget))
+    if (const auto* button = qobject_cast<const QPushButton*>(&widget)) {
+        // Inside the frame, the style keeps a margin between the caption and the frame.
+        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
         return { button->text(), Qt::TextShowMnemonic,
-            styleContents(*button, QStyle::SE_PushButtonContents) };
+            styleContents(*button, QStyle::SE_PushButtonContents)
+                .adjusted(margin / 2, 0, -(margin - margin / 2), 0) };
+    }
     if (const auto* radio = qobject_cast<const QRadioButton*>(&widget))
         return { radio->text(), Qt::TextShowMnemonic,
             styleContents(*radio, QStyle::SE_RadioButtonContents) };

@@ -2,7 +2,8 @@
 // measured in faces that a desktop may lack (see fonts.h); where a wider face stands in, the
 // control's font is set a pixel smaller at a time until its caption fits the room the control
 // leaves for its text: one line within its width, or a word-wrapped text's lines within its
-// width and height. A label that sizes itself to its text has no box to fit. Places and sizes never change, only the font, and only where needed.
+// width and height. A label that sizes itself to its text has no box to fit. Places and sizes never
+// change, only the font, and only where needed.
 #pragma once
 
 #include <QFont>

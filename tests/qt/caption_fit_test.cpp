@@ -35,8 +35,8 @@ bool checkCaptions(const FormLayout& layout, QWidget& window) {
         }
         const Caption caption = captionOf(*widget);
         const QFont& font = widget->font();
-        qInfo().noquote() << control.name.data() << QFontInfo(font).family()
-                          << font.pixelSize() << "px:" << caption.text;
+        qInfo().noquote() << control.name.data() << QFontInfo(font).family() << font.pixelSize()
+                          << "px:" << caption.text;
         if (control.autoSize) {
             // It takes the size of its text; the text is to stay inside its parent.
             if (!widget->parentWidget()->rect().contains(widget->geometry())) {
@@ -49,8 +49,7 @@ bool checkCaptions(const FormLayout& layout, QWidget& window) {
             qWarning() << control.name.data() << "cut:" << caption.text << "in" << caption.room;
             return false;
         }
-        if (widget->geometry()
-                != QRect(control.left, control.top, control.width, control.height)) {
+        if (widget->geometry() != QRect(control.left, control.top, control.width, control.height)) {
             qWarning() << control.name.data() << "moved to" << widget->geometry();
             return false;
         }
