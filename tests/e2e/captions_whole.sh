@@ -14,16 +14,7 @@ program=${1:?usage: captions_whole.sh PATH_TO_HUEMILL [PNG]}
 . "$(dirname "$0")/../support/frames.sh"
 shot=${2:-$work/captions.png}
 
-"$program" 2> "$work/program.log" &
-pid=$!
-for _ in $(seq 100); do
-    main=$(xdotool search --onlyvisible --name '^Huemill - Final Beta$' 2> /dev/null | head -n 1 || true)
-    [[ -n $main ]] && break
-    sleep 0.05
-done
-[[ -n $main ]] || fail "the main window did not appear"
-xdotool windowactivate --sync "$main" 2> /dev/null || xdotool windowfocus --sync "$main"
-sleep 0.3
+start_program "$program"
 # Options > Enable Lists shows the name box's label and enables the list buttons.
 xdotool key --delay 40 alt+o l
 xdotool mousemove 0 0

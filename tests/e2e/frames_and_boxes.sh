@@ -26,16 +26,7 @@ pixel() { # shot, x, y on the screen
     convert "$work/$1.png" -format "%[hex:u.p{$2,$3}]\n" info:
 }
 
-"$program" 2> "$work/program.log" &
-pid=$!
-for _ in $(seq 100); do
-    main=$(xdotool search --onlyvisible --name '^Huemill - Final Beta$' 2> /dev/null | head -n 1 || true)
-    [[ -n $main ]] && break
-    sleep 0.05
-done
-[[ -n $main ]] || { echo "the main window did not appear" >&2; exit 1; }
-xdotool windowactivate --sync "$main" 2> /dev/null || xdotool windowfocus --sync "$main"
-sleep 0.3
+start_program "$program"
 
 # The about dialog.
 keys alt+h a

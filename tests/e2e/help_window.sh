@@ -17,24 +17,13 @@ scale=${QT_SCALE_FACTOR:-1}
 keys() { xdotool key --delay 40 "$@"; sleep 0.3; }
 shoot() { [[ -z $shots ]] || import -window root "$shots/$1.png"; }
 windows_named() { xdotool search --onlyvisible --name "$1" 2> /dev/null | wc -l; }
-start() { # program: its main window, active
-    "$1" 2>> "$work/program.log" &
-    pid=$!
-    for _ in $(seq 100); do
-        main=$(xdotool search --onlyvisible --name '^Huemill - Final Beta$' 2> /dev/null | head -n 1 || true)
-        [[ -n $main ]] && break
-        sleep 0.05
-    done
-    [[ -n $main ]] || fail "the main window did not appear"
-    activate "$main"
-}
 activate() { xdotool windowactivate --sync "$1" 2> /dev/null || xdotool windowfocus --sync "$1"; sleep 0.3; }
 stop() { kill "$pid"; wait "$pid" 2> /dev/null || true; pid=; }
 
 echo "   screen ${screen_width}x$screen_height, scale $scale"
 
 # The help file next to the program.
-start "$program"
+start_program "$program"
 keys F1
 help=$(new_active_window "$main")
 sleep 0.3
@@ -57,7 +46,7 @@ stop
 # ../share/huemill.
 mkdir -p "$work/bin"
 cp "$program" "$work/bin/huemill"
-start "$work/bin/huemill"
+start_program "$work/bin/huemill"
 for _ in 1 2 3 4 5; do
     activate "$main"
     keys F1
