@@ -87,9 +87,11 @@ fi
 tags=$(lintian --display-info --pedantic "$deb" 2> /dev/null) || fail "lintian fails: $tags"
 [[ -z $tags ]] || fail "lintian: $tags"
 
-# The shipped program is hardened as Debian builds it and carries no .comment section.
-readelf -d "$usr/bin/huemill" | grep -q 'BIND_NOW' || fail "the program is not linked with bind-now"
-readelf -lW "$usr/bin/huemill" | grep -q 'GNU_RELRO' || fail "the program has no read-only relocations"
-nm -D "$usr/bin/huemill" | grep -q '__stack_chk_fail' || fail "the program has no stack protector"
-! readelf -SW "$usr/bin/huemill" | grep -q '\.comment' || fail "the program keeps its .comment section"
+# The shipped program is hardened as Debian builds it and carries no .comment section. grep
+# reads each listing to its end: with -q it would stop at the first match, and the listing
+# program, cut off, would fail the pipe.
+readelf -d "$usr/bin/huemill" | grep 'BIND_NOW' > /dev/null || fail "the program is not linked with bind-now"
+readelf -lW "$usr/bin/huemill" | grep 'GNU_RELRO' > /dev/null || fail "the program has no read-only relocations"
+nm -D "$usr/bin/huemill" | grep '__stack_chk_fail' > /dev/null || fail "the program has no stack protector"
+! readelf -SW "$usr/bin/huemill" | grep '\.comment' > /dev/null || fail "the program keeps its .comment section"
 echo "package checked: $(dpkg-deb -c "$deb" | grep -vc '/$') files"
