@@ -67,6 +67,12 @@ grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainf
 warnings=$(man --warnings -l "$usr/share/man/man1/huemill.1.gz" 2>&1 > /dev/null)
 [[ -z $warnings ]] || fail "man warns: $warnings"
 
+# The package depends on the libraries the program links and on the fonts its layout is
+# measured in.
+depends=$(dpkg-deb -f "$deb" Depends)
+[[ $depends == *"fonts-liberation2 | fonts-liberation"* ]] || fail "the package does not depend on the Liberation fonts: $depends"
+[[ $depends == *libqt6widgets6* && $depends == *libc6* ]] || fail "the package lost the libraries' dependencies: $depends"
+
 # Debian's validators, each with all its hints and notes.
 hints=$(desktop-file-validate "$desktop") || fail "desktop-file-validate rejects the entry: $hints"
 [[ -z $hints ]] || fail "desktop-file-validate: $hints"

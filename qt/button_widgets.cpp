@@ -34,6 +34,10 @@ GlyphButtonWidget::GlyphButtonWidget(Button& model, int glyphMargin, QWidget* pa
     setIconSize({ 16, 16 });
 }
 
+QRect GlyphButtonWidget::captionArea() const {
+    return rect().adjusted(m_margin + iconSize().width(), 0, 0, 0);
+}
+
 void GlyphButtonWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     QStyleOptionButton option;
@@ -51,10 +55,9 @@ void GlyphButtonWidget::paintEvent(QPaintEvent*) {
     const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
     icon().paint(&painter, glyphArea, Qt::AlignCenter, mode);
 
-    QRect captionArea = rect().adjusted(glyphArea.right() + 1, 0, 0, 0);
-    captionArea.translate(shift, shift);
-    style()->drawItemText(&painter, captionArea, Qt::AlignCenter | Qt::TextShowMnemonic, palette(),
-        isEnabled(), text(), QPalette::ButtonText);
+    style()->drawItemText(&painter, captionArea().translated(shift, shift),
+        Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(), text(),
+        QPalette::ButtonText);
 }
 
 RadioButtonWidget::RadioButtonWidget(RadioButton& model, QWidget* parent)

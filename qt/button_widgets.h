@@ -30,6 +30,9 @@ class GlyphButtonWidget : public ButtonWidget {
 public:
     GlyphButtonWidget(Button& model, int glyphMargin, QWidget* parent);
 
+    // Where the caption is drawn, unpressed.
+    QRect captionArea() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

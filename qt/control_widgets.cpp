@@ -1,6 +1,7 @@
 #include "control_widgets.h"
 
 #include "button_widgets.h"
+#include "caption_fit.h"
 #include "combo_box_widget.h"
 #include "edit_box_widget.h"
 #include "fonts.h"
@@ -87,6 +88,11 @@ void fitToText(QWidget& widget, const ControlLayout& layout) {
         widget.resize(widget.sizeHint());
 }
 
+bool hasCaption(ControlKind kind) {
+    return kind == ControlKind::Label || kind == ControlKind::Button
+        || kind == ControlKind::RadioButton || kind == ControlKind::GroupBox;
+}
+
 bool isContainer(ControlKind kind) {
     return kind == ControlKind::Panel || kind == ControlKind::GroupBox;
 }
@@ -119,6 +125,9 @@ QWidget* createControlWidget(const ControlLayout& layout, Window& window, QWidge
         widget->setAccessibleName(toQt(layout.accessibleName));
     if (!layout.font.face.empty())
         widget->setFont(layoutFont(layout.font, parent.font()));
+    // A label that sizes itself to its text has no box to fit its text into.
+    if (hasCaption(layout.kind) && !layout.autoSize)
+        keepCaptionInBox(*widget, window.control(layout.name));
     applyColors(*widget, layout);
     if (layout.autoSize)
         fitToText(*widget, layout);

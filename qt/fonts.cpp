@@ -10,17 +10,19 @@ struct FaceSubstitution {
     const char* installed;
     // The Windows "System" face is a bold face at every size.
     bool alwaysBold;
+    // The kind of face to fall back on where the installed one is missing.
+    QFont::StyleHint kind;
 };
 
 // Faces of the same kind whose widths at the layout's pixel sizes keep every text inside its
 // control: Liberation Sans Bold runs as wide as the System face ("Custom Color Name:" takes 129
 // of its 133 pixels), Liberation Serif is metric-compatible with Times New Roman.
 constexpr std::array kSubstitutions = {
-    FaceSubstitution { "System", "Liberation Sans", true },
-    FaceSubstitution { "MS Sans Serif", "Liberation Sans", false },
-    FaceSubstitution { "Times New Roman", "Liberation Serif", false },
-    FaceSubstitution { "Lydian BT", "Liberation Sans", false },
-    FaceSubstitution { "Raleigh Md BT", "Liberation Serif", false },
+    FaceSubstitution { "System", "Liberation Sans", true, QFont::SansSerif },
+    FaceSubstitution { "MS Sans Serif", "Liberation Sans", false, QFont::SansSerif },
+    FaceSubstitution { "Times New Roman", "Liberation Serif", false, QFont::Serif },
+    FaceSubstitution { "Lydian BT", "Liberation Sans", false, QFont::SansSerif },
+    FaceSubstitution { "Raleigh Md BT", "Liberation Serif", false, QFont::Serif },
 };
 
 const FaceSubstitution* findSubstitution(std::string_view face) {
@@ -46,6 +48,8 @@ QFont layoutFont(const LayoutFont& named, const QFont& inherited) {
     font.setPixelSize(named.pixelHeight);
     const FaceSubstitution* substitution = findSubstitution(named.face);
     font.setBold(named.bold || (substitution && substitution->alwaysBold));
+    if (substitution)
+        font.setStyleHint(substitution->kind);
     return font;
 }
 

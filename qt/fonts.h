@@ -1,6 +1,8 @@
 // The one table of font substitutions: each face the layout names ("System", "Times New Roman",
 // "MS Sans Serif" and the about dialog's faces) maps to an installed face of the same kind and
-// similar widths, so that texts fit their controls. Colours are elsewhere (layout_colors.h).
+// similar widths, so that texts fit their controls; where that face is missing, a face of the
+// same kind stands in, and caption_fit.h sizes the captions to their controls. Colours are
+// elsewhere (layout_colors.h).
 #pragma once
 
 #include "form/layout.h"

@@ -85,6 +85,11 @@ GroupBoxWidget::GroupBoxWidget(Frame& model, QWidget* parent)
     showModel();
 }
 
+QRect GroupBoxWidget::captionRoom() const {
+    const int inset = kCaptionLeft + kCaptionPadding;
+    return QRect(inset, 0, width() - 2 * inset, QFontMetrics(font()).height());
+}
+
 void GroupBoxWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QFontMetrics metrics(font());

@@ -48,6 +48,10 @@ class GroupBoxWidget : public QGroupBox {
 public:
     GroupBoxWidget(Frame& model, QWidget* parent);
 
+    // Where the caption may run: along the top line, as far in from the right as it starts
+    // from the left.
+    QRect captionRoom() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

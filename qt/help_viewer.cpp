@@ -1,10 +1,12 @@
 #include "help_viewer.h"
 
-#include <QCoreApplication>
+#include "message_box.h"
+#include "window_frame.h"
+
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -14,6 +16,9 @@ namespace {
 
 const QString kViewerTitle = QStringLiteral("Huemill Help");
 const QString kViewerName = QStringLiteral("HelpViewer");
+const QString kMessageName = QStringLiteral("HelpViewerMessage");
+// The viewer's size where the screen has room for it.
+constexpr QSize kViewerSize { 520, 600 };
 
 QString topicAnchor(int context) {
     return QStringLiteral("context-%1").arg(context);
@@ -27,11 +32,28 @@ bool fileHasTopic(const QString& path, int context) {
     return file.readAll().contains(marker);
 }
 
+// The viewer's box with that message, if one is up.
+MessageBox* openReport(const QString& message) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* box = dynamic_cast<MessageBox*>(window);
+        if (box && box->objectName() == kMessageName && box->isVisible() && box->text() == message)
+            return box;
+    }
+    return nullptr;
+}
+
 void report(const QString& message, QWidget* parent) {
+    // One box for one failure: asked again while it is up, the viewer brings it to the front
+    // instead of stacking another on it.
+    if (MessageBox* open = openReport(message)) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
     // Not modal: the program goes on while the box is up, as it would beside a help program.
     auto* box
-        = new QMessageBox(QMessageBox::Warning, kViewerTitle, message, QMessageBox::Ok, parent);
-    box->setObjectName(QStringLiteral("HelpViewerMessage"));
+        = new MessageBox(QMessageBox::Warning, kViewerTitle, message, QStringLiteral("OK"), parent);
+    box->setObjectName(kMessageName);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);
     box->show();
@@ -51,7 +73,7 @@ HelpViewer::HelpViewer(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_browser);
-    resize(520, 600);
+    resize(kViewerSize);
 }
 
 bool HelpViewer::showTopic(const QString& path, int context) {
@@ -99,6 +121,9 @@ void showHelpViewer(const std::string& helpFile, int context, QWidget* parent) {
         viewer = new HelpViewer(parent);
         if (!parent)
             viewer->setAttribute(Qt::WA_DeleteOnClose);
+        // Whole on a small screen or at a large scale; where the user then moves it or sizes it
+        // is kept for the next request.
+        fitFrameOnScreen(*viewer, kViewerSize);
     }
     // Shown first, so that the topic is scrolled to in the text as laid out at the window's size.
     viewer->show();

@@ -7,7 +7,9 @@
 #include <QScreen>
 #include <QThread>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -113,6 +115,38 @@ void setAtomProperty(
         XCB_ATOM_ATOM, 32, 1, &atomValue);
 }
 
+// The frame the window manager will draw round the window, in the window's own pixels: the
+// window manager counts the screen's, which are more of them when the window is scaled up.
+QMargins expectedFrame(QWidget& window) {
+    xcb_connection_t* connection = x11Connection();
+    if (!connection) {
+        // Other platforms know their frame once the window exists.
+        window.winId();
+        return window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
+    }
+    const QMargins frame
+        = frameExtents(connection, static_cast<xcb_window_t>(window.winId())).value_or(QMargins());
+    const qreal ratio = window.devicePixelRatioF();
+    const auto scaled = [ratio](int side) { return static_cast<int>(std::ceil(side / ratio)); };
+    return QMargins(
+        scaled(frame.left()), scaled(frame.top()), scaled(frame.right()), scaled(frame.bottom()));
+}
+
+QScreen* screenOf(const QWidget& window) {
+    return window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+}
+
+// Moves the window so that its frame's middle is at centre. A window is placed by its frame as
+// far as Qt knows it: not yet mapped on X11, that is not at all, and the window is placed by its
+// client area with the frame to go round it.
+void centreFrameAt(QWidget& window, const QMargins& frame, QPoint centre) {
+    QRect outer = QRect(QPoint(), window.size()).marginsAdded(frame);
+    outer.moveCenter(centre);
+    const QMargins known
+        = window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
+    window.move(outer.topLeft() + QPoint(frame.left() - known.left(), frame.top() - known.top()));
+}
+
 } // namespace
 
 void setFixedDialogFrame(QWidget& window) {
@@ -137,16 +171,14 @@ void setFixedDialogFrame(QWidget& window) {
 }
 
 void centreFrameOnScreen(QWidget& window) {
-    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    QMargins frame;
-    if (xcb_connection_t* connection = x11Connection()) {
-        frame = frameExtents(connection, static_cast<xcb_window_t>(window.winId()))
-                    .value_or(QMargins());
-    }
-    QRect outer = QRect(QPoint(), window.size()).marginsAdded(frame);
-    outer.moveCenter(screen->geometry().center());
-    // Not yet mapped, the window is placed by its client area; the frame goes round it.
-    window.move(outer.topLeft() + QPoint(frame.left(), frame.top()));
+    centreFrameAt(window, expectedFrame(window), screenOf(window)->geometry().center());
+}
+
+void fitFrameOnScreen(QWidget& window, QSize largest) {
+    const QMargins frame = expectedFrame(window);
+    const QRect available = screenOf(window)->availableGeometry();
+    window.resize(largest.boundedTo(available.size().shrunkBy(frame)));
+    centreFrameAt(window, frame, available.center());
 }
 
 namespace {

@@ -2,8 +2,10 @@
 // bar and border with no window menu and no minimise, maximise or close buttons (EWMH window type
 // and Motif hints), an empty title kept empty, and the frame's extents, so that the whole frame
 // and not only the client area is centred on the screen. Elsewhere (the offscreen platform of the
-// tests) the hints are left out and the frame is taken to be the window itself.
+// tests) the hints are left out and the frame is the one the platform reports.
 #pragma once
+
+#include <QSize>
 
 class QWidget;
 
@@ -16,6 +18,10 @@ void setFixedDialogFrame(QWidget& window);
 // Moves a window about to be mapped so that its frame, as the window manager will draw it, lies
 // in the middle of its screen. The frame's extents are asked of the window manager first.
 void centreFrameOnScreen(QWidget& window);
+
+// Gives a window about to be mapped the largest size, or less where its frame would not lie whole
+// in its screen's available area, and places the frame in the middle of that area.
+void fitFrameOnScreen(QWidget& window, QSize largest);
 
 // The same, each time a window of Qt's own (the colour chooser, a file dialog) is about to be
 // mapped, for windows the program does not draw itself.

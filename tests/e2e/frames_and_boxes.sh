@@ -11,16 +11,11 @@ set -euo pipefail
 program=${1:?usage: frames_and_boxes.sh PATH_TO_HUEMILL [FOLDER]}
 shots=${2:-${HUEMILL_SHOTS:-}}
 . "$(dirname "$0")/../support/session.sh" frames_and_boxes.sh
+. "$(dirname "$0")/../support/frames.sh"
 [[ -n $shots ]] && mkdir -p "$shots"
 wm=$(xprop -root -notype _NET_SUPPORTING_WM_CHECK | awk '{print $NF}')
 wm=$(xprop -id "$wm" -notype _NET_WM_NAME | sed 's/.* = "\(.*\)"/\1/')
 
-at_most() { # description, limit, actual
-    if (($3 <= $2)); then echo "ok: $1 ($3 <= $2)"; else
-        echo "FAILED: $1: $3 > $2"
-        failures=$((failures + 1))
-    fi
-}
 keys() { xdotool key --delay 40 "$@"; sleep 0.3; }
 shoot() { # name: the whole screen, kept if asked for
     import -window root "$work/$1.png"
@@ -30,55 +25,8 @@ shoot() { # name: the whole screen, kept if asked for
 pixel() { # shot, x, y on the screen
     convert "$work/$1.png" -format "%[hex:u.p{$2,$3}]\n" info:
 }
-# The window that has the focus once it is another than the one given.
-new_active_window() {
-    for _ in $(seq 100); do
-        id=$(xdotool getactivewindow 2> /dev/null || true)
-        [[ -n $id && $id != "$1" ]] && { echo "$id"; return; }
-        sleep 0.05
-    done
-    echo "no new window took the focus" >&2
-    exit 1
-}
-geometry() { # id: client left, top, width, height
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-        /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
-}
-# The frame's centre from the client's place and the window manager's frame extents.
-frame_centre() { # id
-    local x y w h left right top bottom
-    read -r x y w h <<< "$(geometry "$1")"
-    IFS=', ' read -r left right top bottom <<< \
-        "$(xprop -id "$1" -notype _NET_FRAME_EXTENTS | sed 's/.* = //')"
-    echo "$((x - left + (left + w + right) / 2)),$((y - top + (top + h + bottom) / 2))"
-}
-property() { xprop -id "$1" -notype "$2" | sed 's/^[^=]*= \{0,1\}//'; }
-# Centred within a pixel: an odd-sized frame has no middle pixel.
-check_centred() { # description, id
-    local x y
-    IFS=, read -r x y <<< "$(frame_centre "$2")"
-    if ((x - screen_width / 2 <= 1 && screen_width / 2 - x <= 1 \
-        && y - screen_height / 2 <= 1 && screen_height / 2 - y <= 1)); then
-        echo "ok: $1 ($x,$y; screen centre $screen_centre)"
-    else
-        echo "FAILED: $1: frame centre $x,$y, screen centre $screen_centre"
-        failures=$((failures + 1))
-    fi
-}
 
-read -r screen_width screen_height <<< "$(xdpyinfo | awk '/dimensions:/ {sub("x", " ", $2); print $2}')"
-screen_centre="$((screen_width / 2)),$((screen_height / 2))"
-
-"$program" 2> "$work/program.log" &
-pid=$!
-for _ in $(seq 100); do
-    main=$(xdotool search --onlyvisible --name '^Huemill - Final Beta$' 2> /dev/null | head -n 1 || true)
-    [[ -n $main ]] && break
-    sleep 0.05
-done
-[[ -n $main ]] || { echo "the main window did not appear" >&2; exit 1; }
-xdotool windowactivate --sync "$main" 2> /dev/null || xdotool windowfocus --sync "$main"
-sleep 0.3
+start_program "$program"
 
 # The about dialog.
 keys alt+h a

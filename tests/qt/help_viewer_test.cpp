@@ -1,13 +1,15 @@
-// The help viewer: finding the file, showing a topic, following the contents' links, and
-// reporting a missing file or topic in its own box while the program goes on; and F1 from the
-// main window with an edit box focused.
+// The help viewer: finding the file, showing a topic, following the contents' links, its size
+// on the screen, and reporting a missing file or topic in its own box, one box for one failure,
+// while the program goes on; and F1 from the main window with an edit box focused.
 #include "qt/help_viewer.h"
+#include "qt/message_box.h"
 #include "window_fixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -26,10 +28,10 @@ QString shippedHelpFile() {
 }
 
 // The viewer's message boxes that are up.
-QList<QMessageBox*> helpMessages() {
-    QList<QMessageBox*> boxes;
+QList<MessageBox*> helpMessages() {
+    QList<MessageBox*> boxes;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* box = qobject_cast<QMessageBox*>(widget);
+        auto* box = dynamic_cast<MessageBox*>(widget);
         if (box && box->objectName() == "HelpViewerMessage" && box->isVisible())
             boxes << box;
     }
@@ -54,7 +56,7 @@ class HelpViewerTest : public QObject {
 private slots:
     void init() { m_window = std::make_unique<QWidget>(); }
     void cleanup() {
-        for (QMessageBox* box : helpMessages())
+        for (MessageBox* box : helpMessages())
             box->close();
         m_window.reset();
     }
@@ -80,7 +82,7 @@ private slots:
     void missingFileIsReportedAndTheProgramGoesOn() {
         showHelpViewer("NO-SUCH.HLP", 0, m_window.get());
         QVERIFY(!viewerOf(*m_window));
-        const QList<QMessageBox*> boxes = helpMessages();
+        const QList<MessageBox*> boxes = helpMessages();
         QCOMPARE(boxes.size(), 1);
         QVERIFY(boxes[0]->text().contains("NO-SUCH.HLP"));
         QVERIFY(!boxes[0]->isModal());
@@ -90,12 +92,57 @@ private slots:
         QVERIFY(viewerOf(*m_window));
     }
 
+    // Asked again while its box is up, the same failure brings that box forward; once it is
+    // answered, the next request shows a new one.
+    void aFailureShowsOneBoxAtATime_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("context");
+        QTest::newRow("missing file") << "NO-SUCH.HLP" << 0;
+        QTest::newRow("missing topic") << shippedHelpFile() << 99;
+    }
+    void aFailureShowsOneBoxAtATime() {
+        QFETCH(QString, file);
+        QFETCH(int, context);
+        for (int request = 0; request < 5; ++request)
+            showHelpViewer(file.toStdString(), context, m_window.get());
+        QCOMPARE(helpMessages().size(), 1);
+        const QPointer<MessageBox> first = helpMessages().first();
+        QTest::keyClick(first, Qt::Key_Return);
+        QTRY_VERIFY(!first);
+        QVERIFY(helpMessages().isEmpty());
+
+        showHelpViewer(file.toStdString(), context, m_window.get());
+        QCOMPARE(helpMessages().size(), 1);
+    }
+
+    void twoFailuresShowTwoBoxes() {
+        showHelpViewer("NO-SUCH.HLP", 0, m_window.get());
+        showHelpViewer(shippedHelpFile().toStdString(), 99, m_window.get());
+        showHelpViewer("NO-SUCH.HLP", 0, m_window.get());
+        QCOMPARE(helpMessages().size(), 2);
+    }
+
+    // At most its usual size, less where the screen's available area is smaller, and whole in
+    // it, frame included (ctest runs this once more at scale 2, where the screen is smaller).
+    void viewerFitsTheScreen() {
+        showHelpViewer(shippedHelpFile().toStdString(), 0, m_window.get());
+        HelpViewer* viewer = viewerOf(*m_window);
+        QVERIFY(viewer);
+        const QRect available = viewer->screen()->availableGeometry();
+        const QRect outer = viewer->frameGeometry();
+        const QSize frame = outer.size() - viewer->size();
+        QCOMPARE(viewer->size(), QSize(520, 600).boundedTo(available.size() - frame));
+        QVERIFY(available.contains(outer));
+        QVERIFY(viewer->minimumSize() != viewer->maximumSize());
+        QCOMPARE(topLine(viewer->browser()), QStringLiteral("Huemill Help"));
+    }
+
     void missingTopicIsReportedAndTheFileShownFromItsStart() {
         showHelpViewer(shippedHelpFile().toStdString(), 99, m_window.get());
         HelpViewer* viewer = viewerOf(*m_window);
         QVERIFY(viewer);
         QCOMPARE(topLine(viewer->browser()), QStringLiteral("Huemill Help"));
-        const QList<QMessageBox*> boxes = helpMessages();
+        const QList<MessageBox*> boxes = helpMessages();
         QCOMPARE(boxes.size(), 1);
         QVERIFY(boxes[0]->text().contains("99"));
     }

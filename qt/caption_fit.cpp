@@ -1,0 +1,111 @@
+#include "caption_fit.h"
+
+#include "button_widgets.h"
+#include "frame_widgets.h"
+#include "toolkit/control.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+namespace huemill {
+namespace {
+
+// Below this a caption is no longer legible; a caption that still does not fit is cut.
+constexpr int kSmallestPixelSize = 7;
+
+QRect styleContents(const QAbstractButton& button, QStyle::SubElement contents) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    return button.style()->subElementRect(contents, &option, &button);
+}
+
+// The caption as drawn: "&" marks the next character as the accelerator, "&&" is an "&".
+QString shownText(const Caption& caption) {
+    if (!(caption.flags & Qt::TextShowMnemonic))
+        return caption.text;
+    QString shown;
+    for (qsizetype i = 0; i < caption.text.size(); ++i) {
+        if (caption.text[i] == u'&' && i + 1 < caption.text.size())
+            ++i;
+        shown += caption.text[i];
+    }
+    return shown;
+}
+
+class CaptionKeeper : public QObject {
+public:
+    CaptionKeeper(QWidget& widget, Control& model)
+        : QObject(&widget)
+        , m_widget(widget)
+        , m_layoutFont(widget.font()) {
+        m_viewChange = model.viewChanged.connect([this] { fit(); });
+        fit();
+    }
+
+private:
+    void fit() {
+        const QFont fitted = fittedFont(captionOf(m_widget), m_layoutFont);
+        if (fitted != m_widget.font())
+            m_widget.setFont(fitted);
+    }
+
+    QWidget& m_widget;
+    QFont m_layoutFont;
+    Connection m_viewChange;
+};
+
+} // namespace
+
+Caption captionOf(const QWidget& widget) {
+    if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
+        const int flags = label->wordWrap() ? Qt::TextWordWrap : 0;
+        return { label->text(), flags, label->contentsRect() };
+    }
+    if (const auto* glyphButton = dynamic_cast<const GlyphButtonWidget*>(&widget))
+        return { glyphButton->text(), Qt::TextShowMnemonic, glyphButton->captionArea() };
+    if (const auto* button = qobject_cast<const QPushButton*>(&widget)) {
+        // Inside the frame, the style keeps a margin between the caption and the frame.
+        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+        return { button->text(), Qt::TextShowMnemonic,
+            styleContents(*button, QStyle::SE_PushButtonContents)
+                .adjusted(margin / 2, 0, -(margin - margin / 2), 0) };
+    }
+    if (const auto* radio = qobject_cast<const QRadioButton*>(&widget))
+        return { radio->text(), Qt::TextShowMnemonic,
+            styleContents(*radio, QStyle::SE_RadioButtonContents) };
+    if (const auto* group = dynamic_cast<const GroupBoxWidget*>(&widget))
+        return { group->title(), Qt::TextShowMnemonic, group->captionRoom() };
+    return {};
+}
+
+bool captionFits(const Caption& caption, const QFont& font) {
+    if (caption.text.isEmpty())
+        return true;
+    const QFontMetrics metrics(font);
+    const int width = caption.room.width();
+    if (caption.flags & Qt::TextWordWrap) {
+        // The lines the control breaks the text into; a word longer than a line is not broken.
+        const QRect lines
+            = metrics.boundingRect(QRect(0, 0, width, 1 << 16), caption.flags, caption.text);
+        return lines.width() <= width && lines.height() <= caption.room.height();
+    }
+    // The line's advance, where the next letter would start: the width the control itself
+    // gives the text.
+    return metrics.horizontalAdvance(shownText(caption)) <= width;
+}
+
+QFont fittedFont(const Caption& caption, const QFont& font) {
+    QFont fitted = font;
+    while (!captionFits(caption, fitted) && fitted.pixelSize() > kSmallestPixelSize)
+        fitted.setPixelSize(fitted.pixelSize() - 1);
+    return fitted;
+}
+
+void keepCaptionInBox(QWidget& widget, Control& model) {
+    new CaptionKeeper(widget, model);
+}
+
+} // namespace huemill
