@@ -9,9 +9,13 @@
 
 #include "toolkit/platform_services.h"
 
+#include <QIcon>
 #include <QString>
+#include <QStyle>
 #include <functional>
+#include <map>
 
+class QDialog;
 class QWidget;
 
 namespace huemill {
@@ -35,6 +39,11 @@ public:
 
     // Where Qt's settings files are looked for.
     static QString settingsPlace();
+
+private:
+    void useLastingButtonIcons(QDialog& dialog);
+
+    std::map<QStyle::StandardPixmap, QIcon> m_buttonIcons;
 };
 
 } // namespace huemill

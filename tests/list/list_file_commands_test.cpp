@@ -173,9 +173,9 @@ TEST_F(ListFileCommandsTest, ARoundTripGivesBackTheSameList) {
     add("Caf\xE9 \x80\xFF", "#ff0000");
     add(std::string(255, 'n'), "#000000");
     save(path("round.clr"));
-    const std::vector<Text> items = form.ComboBox1.items();
-    const std::vector<Text> names = form.StringGrid1.column(0);
-    const std::vector<Text> colors = form.StringGrid1.column(1);
+    const std::vector<SharedText> items = form.ComboBox1.items();
+    const std::vector<SharedText> names = form.StringGrid1.column(0);
+    const std::vector<SharedText> colors = form.StringGrid1.column(1);
 
     add("Extra", "#FFFFFF");
     form.ComboBox1.userSelect(0);
