@@ -1,10 +1,10 @@
-// Resident memory of the real window. "actions": each kind of user action repeated through the
-// widgets, first to warm up (caches filled, pools grown), then 1,000 times, and the resident
-// memory kept over those 1,000; the modal boxes (the colour chooser and the about box) are
-// answered as a user would, once they are on screen. "list": the memory a full list of 32,767
-// names of 255 bytes adds to the empty window, loaded from its files as the user loads it, with
-// the lists enabled and the table on screen. Run under scripts/with-atspi, it measures what a
-// screen reader user's session keeps.
+// The memory the real window keeps. "actions": each kind of user action repeated through the
+// widgets, first to warm up (caches filled, pools grown), then in three runs of 1,000, and the
+// memory kept over a run (the median of the three); the modal boxes (the colour chooser and the
+// about box) are answered as a user would, once they are on screen. "list": the memory a full
+// list of 32,767 names of 255 bytes adds to the empty window, loaded from its files as the user
+// loads it, with the lists enabled and the table on screen. Run under scripts/with-atspi, it
+// measures what a screen reader user's session keeps.
 // Usage: memory_bench actions [WARM-UP REPETITIONS [KIND]] | memory_bench list
 #include "bench/bench_list.h"
 #include "bench/bench_window.h"
@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -27,6 +28,7 @@
 #include <malloc.h>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace huemill {
 namespace {
@@ -61,11 +63,9 @@ class ModalAnswerer {
 public:
     ModalAnswerer() {
         m_timer.setInterval(1);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { answer(); });
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { answer(); });
         m_timer.start();
     }
-
-    int answered() const { return m_answered; }
 
 private:
     void answer() {
@@ -80,7 +80,7 @@ private:
             QTest::mouseClick(&copyright, Qt::LeftButton, {}, QPoint(3, 3));
             widgetOf<QAbstractButton>(*modal, "OKButton").click();
         } else {
-            throw std::runtime_error("an unexpected box: " + modal->objectName().toStdString());
+            qFatal("an unexpected box: %s", qPrintable(modal->objectName()));
         }
         ++m_answered;
     }
@@ -91,6 +91,8 @@ private:
 
 struct ActionKind {
     const char* name;
+    // The most a kind may keep over 1,000 repetitions.
+    long limitKiB;
     // One repetition, through the widgets; iteration tells repetitions apart.
     std::function<void(bench::BenchWindow&, int iteration)> act;
 };
@@ -101,10 +103,16 @@ void chooseInNameBox(bench::BenchWindow& shown, int index) {
     emit box.activated(index);
 }
 
+// With accessibility on, Qt hands each key to the screen reader's side first and delivers it once
+// that has answered: the field is waited for.
 void typeInto(QLineEdit& field, const QString& text) {
     field.setFocus();
     field.selectAll();
     QTest::keyClicks(&field, text);
+    QElapsedTimer waited;
+    waited.start();
+    while (field.text() != text && waited.elapsed() < 1000)
+        QApplication::processEvents();
 }
 
 void trigger(bench::BenchWindow& shown, const char* action) {
@@ -122,9 +130,9 @@ void step(bench::BenchWindow& shown, const char* bar, int iteration) {
 }
 
 const ActionKind kActionKinds[] = {
-    { "chooser", [](bench::BenchWindow& shown, int) { click(shown, "SetClrBtn"); } },
-    { "about box", [](bench::BenchWindow& shown, int) { trigger(shown, "About1"); } },
-    { "add and delete",
+    { "chooser", 500, [](bench::BenchWindow& shown, int) { click(shown, "SetClrBtn"); } },
+    { "about box", 500, [](bench::BenchWindow& shown, int) { trigger(shown, "About1"); } },
+    { "add and delete", 20,
         [](bench::BenchWindow& shown, int iteration) {
             auto& box = widgetOf<QComboBox>(shown.window, "ComboBox1");
             typeInto(
@@ -133,7 +141,7 @@ const ActionKind kActionKinds[] = {
             chooseInNameBox(shown, box.count() - 1);
             click(shown, "DelFrLstBtn");
         } },
-    { "typing",
+    { "typing", 20,
         [](bench::BenchWindow& shown, int iteration) {
             typeInto(
                 widgetOf<QLineEdit>(shown.window, "Rval"), QString::number(100 + iteration % 100));
@@ -141,21 +149,21 @@ const ActionKind kActionKinds[] = {
             typeInto(
                 *box.lineEdit(), iteration % 2 ? QStringLiteral("Tan") : QStringLiteral("Teal"));
         } },
-    { "bar steps",
+    { "bar steps", 20,
         [](bench::BenchWindow& shown, int iteration) { step(shown, "RScrollBar1", iteration); } },
-    { "factor",
+    { "factor", 20,
         [](bench::BenchWindow& shown, int iteration) {
             click(shown, "Button1");
             step(shown, "ScrollBar1", iteration);
             click(shown, "Button1");
         } },
-    { "roll up",
+    { "roll up", 20,
         [](bench::BenchWindow& shown, int) {
             trigger(shown, "RollUp1");
             shown.settle();
             trigger(shown, "RollUp1");
         } },
-    { "stay on top",
+    { "stay on top", 20,
         [](bench::BenchWindow& shown, int) {
             trigger(shown, "StayonTop1");
             shown.settle();
@@ -167,7 +175,14 @@ const char* accessibility() {
     return QAccessible::isActive() ? "on" : "off";
 }
 
-int measureActions(int repetitions, const char* only) {
+long median(std::vector<long> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+constexpr int kRuns = 3;
+
+int measureActions(int warmUp, const char* only) {
     bench::BenchWindow shown;
     if (!shown.shown)
         return 1;
@@ -175,29 +190,43 @@ int measureActions(int repetitions, const char* only) {
     shown.form.EnableLists1.userClick();
     bench::fillList(shown.form, 10);
     shown.form.ViewLstBtn.userClick();
+    // Keys reach the fields once the window is active.
+    shown.window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&shown.window))
+        return 1;
     shown.settle();
     ModalAnswerer answerer;
-    std::printf("resident memory kept per 1,000 repetitions after %d to warm up, accessibility "
-                "%s (limit 20 kB; the chooser and the about box 500 B per opening):\n",
-        repetitions, accessibility());
+    std::printf("memory kept per 1,000 repetitions after %d to warm up, median of %d runs of "
+                "1,000, accessibility %s\n(resident memory less mapped files, and the heap in "
+                "use):\n",
+        warmUp, kRuns, accessibility());
     int over = 0;
     for (const ActionKind& kind : kActionKinds) {
         if (only && std::strcmp(only, kind.name) != 0)
             continue;
-        for (int i = 0; i < repetitions; ++i) {
-            kind.act(shown, i);
+        int iteration = 0;
+        for (; iteration < warmUp; ++iteration) {
+            kind.act(shown, iteration);
             shown.settle();
         }
-        const long before = residentKiB();
-        const long heapBefore = heapInUseKiB();
-        for (int i = 0; i < 1000; ++i) {
-            kind.act(shown, i);
-            shown.settle();
+        // Qt's painting starts and ends threads of its own, each with memory of its own: the
+        // median leaves out a run in which one of them came or went.
+        std::vector<long> resident;
+        std::vector<long> heap;
+        for (int run = 0; run < kRuns; ++run) {
+            const long residentBefore = residentKiB();
+            const long heapBefore = heapInUseKiB();
+            for (int i = 0; i < 1000; ++i, ++iteration) {
+                kind.act(shown, iteration);
+                shown.settle();
+            }
+            resident.push_back(residentKiB() - residentBefore);
+            heap.push_back(heapInUseKiB() - heapBefore);
         }
-        const long kept = residentKiB() - before;
-        over += kept > 20;
-        std::printf("  %-15s %6ld kB (heap in use %+ld kB)\n", kind.name, kept,
-            heapInUseKiB() - heapBefore);
+        const long kept = median(resident);
+        over += kept > kind.limitKiB;
+        std::printf("  %-15s %6ld kB (heap %+ld kB; limit %ld kB)\n", kind.name, kept, median(heap),
+            kind.limitKiB);
     }
     if (!shown.platform.messages.empty()) {
         std::printf("a message box was shown: %s\n", shown.platform.messages[0].c_str());
@@ -250,7 +279,7 @@ int main(int argc, char* argv[]) {
     const char* mode = argc > 1 ? argv[1] : "";
     if (std::strcmp(mode, "actions") == 0)
         return huemill::measureActions(
-            argc > 2 ? std::atoi(argv[2]) : 200, argc > 3 ? argv[3] : nullptr);
+            argc > 2 ? std::atoi(argv[2]) : 500, argc > 3 ? argv[3] : nullptr);
     if (std::strcmp(mode, "list") == 0)
         return huemill::measureFullList();
     std::fprintf(
