@@ -2,8 +2,8 @@
 // from the identity of a palette or a picture, not from its colours or pixels. A dialog made
 // anew for each showing brings a new palette and new pictures, so every showing would add
 // entries until the cache is full (10 MB). These hand out one palette per set of colours and one
-// picture per source for the whole run (the icons of Qt's own dialogs are kept by the platform), so
-// that each showing finds what the last one drew.
+// picture per source for the whole run, so that each showing finds what the last one drew. (The
+// platform keeps the icons of Qt's own dialogs in the same way.)
 #pragma once
 
 #include <QPalette>

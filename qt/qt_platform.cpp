@@ -29,6 +29,10 @@ QStyle::StandardPixmap standardIconOf(QDialogButtonBox::StandardButton button) {
         return QStyle::SP_DialogOkButton;
     case QDialogButtonBox::Cancel:
         return QStyle::SP_DialogCancelButton;
+    case QDialogButtonBox::Open:
+        return QStyle::SP_DialogOpenButton;
+    case QDialogButtonBox::Save:
+        return QStyle::SP_DialogSaveButton;
     default:
         return QStyle::SP_CustomBase;
     }
@@ -52,8 +56,6 @@ void QtPlatform::useLastingButtonIcons(QDialog& dialog) {
         }
     }
 }
-
-namespace { } // namespace
 
 QtPlatform::QtPlatform() {
     // Not a folder and impossible to create one there, for any user.
@@ -120,6 +122,7 @@ std::optional<std::string> QtPlatform::chooseFile(const FileDialogRequest& reque
     QFileDialog dialog(dialogOwner());
     centreFrameOnScreenWhenShown(dialog);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    useLastingButtonIcons(dialog);
     const bool save = request.kind == FileDialogRequest::Kind::Save;
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // The program itself reports a name it cannot open, and replaces a file without asking.
