@@ -259,8 +259,9 @@ int measureFullList() {
             const long heapFull = heapInUseKiB();
             if (shown.form.ComboBox1.count() == bench::kFullList
                 && shown.platform.messages.empty()) {
-                std::printf("a full list of 32,767 names of 255 bytes, accessibility %s: +%.1f MB "
-                            "over the empty window (%.1f MB; limit +12 MB), heap in use %+.1f MB\n",
+                std::printf(
+                    "a full list of 32,767 names of 255 bytes, accessibility %s: +%.1f MB "
+                    "over the empty window's %.1f MB (limit +12 MB), heap in use %+.1f MB\n",
                     accessibility(), (full - empty) * 1024 / 1e6, empty * 1024 / 1e6,
                     (heapFull - heapEmpty) * 1024 / 1e6);
                 status = 0;
