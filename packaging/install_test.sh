@@ -81,9 +81,15 @@ fi
 tags=$(lintian --display-info --pedantic "$deb" 2> /dev/null) || fail "lintian fails: $tags"
 [[ -z $tags ]] || fail "lintian: $tags"
 
-# The shipped program is hardened as Debian builds it and carries no .comment section.
-readelf -d "$usr/bin/huemill" | grep -q 'BIND_NOW' || fail "the program is not linked with bind-now"
-readelf -lW "$usr/bin/huemill" | grep -q 'GNU_RELRO' || fail "the program has no read-only relocations"
-nm -D "$usr/bin/huemill" | grep -q '__stack_chk_fail' || fail "the program has no stack protector"
-! readelf -SW "$usr/bin/huemill" | grep -q '\.comment' || fail "the program keeps its .comment section"
+# The shipped program is hardened as Debian builds it and carries no .comment section. Each
+# listing is read whole first: grep -q ends at its first match, and the lister, still writing,
+# would then fail the pipeline.
+dynamic=$(readelf -d "$usr/bin/huemill")
+grep -q 'BIND_NOW' <<< "$dynamic" || fail "the program is not linked with bind-now"
+segments=$(readelf -lW "$usr/bin/huemill")
+grep -q 'GNU_RELRO' <<< "$segments" || fail "the program has no read-only relocations"
+symbols=$(nm -D "$usr/bin/huemill")
+grep -q '__stack_chk_fail' <<< "$symbols" || fail "the program has no stack protector"
+sections=$(readelf -SW "$usr/bin/huemill")
+! grep -q '\.comment' <<< "$sections" || fail "the program keeps its .comment section"
 echo "package checked: $(dpkg-deb -c "$deb" | grep -vc '/$') files"
