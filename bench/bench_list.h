@@ -92,16 +92,16 @@ inline Text shapeEntryColor(ListShape shape, int i, int variant) {
     return oneColor ? Text("#FF0000") : entryColor(i, variant);
 }
 
-inline std::vector<Text> shapeNames(ListShape shape, int entries, int variant = 0) {
-    std::vector<Text> names;
+inline std::vector<SharedText> shapeNames(ListShape shape, int entries, int variant = 0) {
+    std::vector<SharedText> names;
     for (int i = 0; i < entries; ++i)
         names.push_back(shapeEntryName(shape, i, variant));
     return names;
 }
 
 // The colour column as the table holds it: one text per entry and the blank last row.
-inline std::vector<Text> shapeColors(ListShape shape, int entries, int variant = 0) {
-    std::vector<Text> colors;
+inline std::vector<SharedText> shapeColors(ListShape shape, int entries, int variant = 0) {
+    std::vector<SharedText> colors;
     for (int i = 0; i < entries; ++i)
         colors.push_back(shapeEntryColor(shape, i, variant));
     colors.emplace_back();
@@ -110,7 +110,7 @@ inline std::vector<Text> shapeColors(ListShape shape, int entries, int variant =
 
 // Puts the entries into ComboBox1 and StringGrid1 as adding them one by one would leave them.
 inline void fillList(TForm1& form, int entries, ListShape shape = ListShape::Distinct) {
-    std::vector<Text> names = shapeNames(shape, entries);
+    std::vector<SharedText> names = shapeNames(shape, entries);
     form.StringGrid1.setRowCount(entries + 1);
     for (int i = 0; i < entries; ++i) {
         form.StringGrid1.setCell(0, i, names[static_cast<std::size_t>(i)]);

@@ -49,9 +49,9 @@ constexpr std::size_t kMaxNamesFileSize = 40 * 1024;
 constexpr int kChosenAtEachEnd = 16;
 
 struct ListState {
-    std::vector<Text> items;
-    std::vector<Text> names;
-    std::vector<Text> colors;
+    std::vector<SharedText> items;
+    std::vector<SharedText> names;
+    std::vector<SharedText> colors;
     Text shown;
     bool operator==(const ListState&) const = default;
 };

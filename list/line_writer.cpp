@@ -25,10 +25,11 @@ void writeBytes(int fd, std::string_view bytes) {
     }
 }
 
-void writeLines(int fd, const std::vector<Text>& texts) {
+void writeLines(int fd, const std::vector<SharedText>& texts) {
     std::string buffer;
     buffer.reserve(kBufferSize);
-    for (const Text& text : texts) {
+    for (const SharedText& shared : texts) {
+        const std::string_view text = shared.view();
         if (!buffer.empty() && buffer.size() + text.size() + 2 > kBufferSize) {
             writeBytes(fd, buffer);
             buffer.clear();

@@ -3,7 +3,7 @@
 // closes nor replaces files (replacement_file.h does that).
 #pragma once
 
-#include "toolkit/text.h"
+#include "toolkit/shared_text.h"
 
 #include <string_view>
 #include <vector>
@@ -11,7 +11,7 @@
 namespace huemill {
 
 // Fails with "Stream write error" when the system does not take all the bytes.
-void writeLines(int fd, const std::vector<Text>& texts);
+void writeLines(int fd, const std::vector<SharedText>& texts);
 // Writes the bytes as they are; fails as writeLines does.
 void writeBytes(int fd, std::string_view bytes);
 

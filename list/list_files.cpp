@@ -8,8 +8,8 @@
 
 namespace huemill {
 
-void saveListPair(
-    const std::string& namesPath, const std::vector<Text>& names, const std::vector<Text>& values) {
+void saveListPair(const std::string& namesPath, const std::vector<SharedText>& names,
+    const std::vector<SharedText>& values) {
     const std::string valuesPath = valuesFileName(namesPath);
     ReplacementFile namesFile(namesPath);
     ReplacementFile valuesFile(valuesPath);
@@ -42,7 +42,8 @@ LoadedList loadListPair(const std::string& namesPath) {
         return true;
     });
     // The reading stops at the last row: lines beyond it would be dropped anyway.
-    list.values = readFirstLines(valuesFileName(namesPath), list.names.size() + 1);
+    for (const Text& value : readFirstLines(valuesFileName(namesPath), list.names.size() + 1))
+        list.values.emplace_back(value);
     return list;
 }
 

@@ -4,7 +4,7 @@
 // the list controls is the caller's job.
 #pragma once
 
-#include "toolkit/text.h"
+#include "toolkit/shared_text.h"
 
 #include <string>
 #include <vector>
@@ -15,14 +15,14 @@ namespace huemill {
 // back when the values file cannot follow, so a failure leaves the old pair as it was. Existing
 // files keep their mode, owner, group and links. Fails with "Cannot create file %s" or "Stream
 // write error".
-void saveListPair(
-    const std::string& namesPath, const std::vector<Text>& names, const std::vector<Text>& values);
+void saveListPair(const std::string& namesPath, const std::vector<SharedText>& names,
+    const std::vector<SharedText>& values);
 
 // Line i of each file belongs to item and row i; values holds no more lines than the table
 // has rows (one per name and the blank last row), and may hold fewer.
 struct LoadedList {
-    std::vector<Text> names;
-    std::vector<Text> values;
+    std::vector<SharedText> names;
+    std::vector<SharedText> values;
 };
 
 // Reads both files before giving anything back, the values file only as far as the table has

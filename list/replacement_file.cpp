@@ -173,7 +173,7 @@ void ReplacementFile::takeOldAttributes(const struct stat& old) const {
         throw cannotCreate(m_path);
 }
 
-void ReplacementFile::write(const std::vector<Text>& lines) {
+void ReplacementFile::write(const std::vector<SharedText>& lines) {
     if (m_inPlace) {
         m_lines = &lines;
         return;

@@ -6,7 +6,7 @@
 // the lines (line_writer.h does).
 #pragma once
 
-#include "toolkit/text.h"
+#include "toolkit/shared_text.h"
 
 #include <string>
 #include <sys/stat.h>
@@ -28,7 +28,7 @@ public:
 
     // Writes the lines into the temporary file and makes them durable; in place, they are
     // written by put(). The lines must live until then. Fails with "Stream write error".
-    void write(const std::vector<Text>& lines);
+    void write(const std::vector<SharedText>& lines);
     // Puts the new file in the old one's place. On failure the old file stands as it was:
     // "Cannot create file %s" when the system refuses the swap, "Stream write error" in place.
     void put();
@@ -58,7 +58,7 @@ private:
     ino_t m_inode = 0;
     bool m_inPlace = false;
     bool m_hadOldFile = false;
-    const std::vector<Text>* m_lines = nullptr;
+    const std::vector<SharedText>* m_lines = nullptr;
     std::string m_oldBytes;
 };
 

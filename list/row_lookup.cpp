@@ -73,7 +73,7 @@ void RowLookup::relink(int row) {
     link(row, m_cells[static_cast<std::size_t>(row)]);
 }
 
-void RowLookup::rebuild(const std::vector<Text>& cells) {
+void RowLookup::rebuild(const std::vector<SharedText>& cells) {
     // At least two buckets a row, so that chains stay short until the next rebuild.
     m_heads.assign(std::bit_ceil(std::max<std::size_t>(16, cells.size() * 2)), -1);
     m_next.assign(cells.size(), -1);
@@ -83,7 +83,7 @@ void RowLookup::rebuild(const std::vector<Text>& cells) {
         link(static_cast<int>(row), cells[row]);
 }
 
-void RowLookup::resize(const std::vector<Text>& cells) {
+void RowLookup::resize(const std::vector<SharedText>& cells) {
     const auto rows = static_cast<int>(cells.size());
     const auto old = static_cast<int>(m_next.size());
     if (cells.size() > m_heads.size()) {
@@ -124,7 +124,7 @@ void RowLookup::link(int row, std::string_view text) {
 }
 
 const std::vector<int>& RowLookup::rowsMatching(std::string_view text) const {
-    const std::vector<Text>& cells = m_cells;
+    const std::vector<SharedText>& cells = m_cells;
     m_matches.clear();
     if (m_heads.empty())
         return m_matches;

@@ -28,9 +28,9 @@ private:
     // A row's text has changed.
     void relink(int row);
     // Takes every row of the column anew.
-    void rebuild(const std::vector<Text>& cells);
+    void rebuild(const std::vector<SharedText>& cells);
     // The column now has this many rows: rows past it are dropped, new ones hold cells' texts.
-    void resize(const std::vector<Text>& cells);
+    void resize(const std::vector<SharedText>& cells);
     // A row leaves its bucket, and joins the one of its text.
     void unlink(int row);
     void link(int row, std::string_view text);
@@ -43,7 +43,7 @@ private:
     std::vector<std::size_t> m_hashes; // per row: the hash of its folded text
     mutable std::vector<int> m_matches;
 
-    const std::vector<Text>& m_cells;
+    const std::vector<SharedText>& m_cells;
     Connection m_cellWatch;
     Connection m_rowCountWatch;
 };

@@ -1,6 +1,7 @@
 #include "button_widgets.h"
 
 #include "control_view.h"
+#include "paint_cache_keys.h"
 #include "qt_text.h"
 
 #include <QPainter>
@@ -30,7 +31,7 @@ void ButtonWidget::showModel() {
 GlyphButtonWidget::GlyphButtonWidget(Button& model, int glyphMargin, QWidget* parent)
     : ButtonWidget(model, parent)
     , m_margin(glyphMargin) {
-    setIcon(QPixmap(check_mark));
+    setIcon(lastingPixmap(check_mark));
     setIconSize({ 16, 16 });
 }
 
@@ -46,6 +47,7 @@ void GlyphButtonWidget::paintEvent(QPaintEvent*) {
     // picture and the caption are placed here.
     option.text.clear();
     option.icon = QIcon();
+    option.palette = lastingPalette(option.palette);
     style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
 
     const QSize glyph = iconSize();

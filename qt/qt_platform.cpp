@@ -4,9 +4,11 @@
 #include "qt_text.h"
 #include "window_frame.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QSettings>
@@ -21,7 +23,39 @@ QWidget* dialogOwner() {
 
 constexpr QRgb kUnsetCustomColor = 0xFFFFFFFF;
 
+QStyle::StandardPixmap standardIconOf(QDialogButtonBox::StandardButton button) {
+    switch (button) {
+    case QDialogButtonBox::Ok:
+        return QStyle::SP_DialogOkButton;
+    case QDialogButtonBox::Cancel:
+        return QStyle::SP_DialogCancelButton;
+    case QDialogButtonBox::Open:
+        return QStyle::SP_DialogOpenButton;
+    case QDialogButtonBox::Save:
+        return QStyle::SP_DialogSaveButton;
+    default:
+        return QStyle::SP_CustomBase;
+    }
+}
+
 } // namespace
+
+// The style makes the icons of a dialog's buttons anew for each dialog, and each new icon adds
+// its drawn pictures to Qt's pixmap cache (paint_cache_keys.h); the same icons made once are
+// drawn from the cache at every showing.
+void QtPlatform::useLastingButtonIcons(QDialog& dialog) {
+    for (auto* buttons : dialog.findChildren<QDialogButtonBox*>()) {
+        for (QAbstractButton* button : buttons->buttons()) {
+            const QStyle::StandardPixmap standard = standardIconOf(buttons->standardButton(button));
+            if (button->icon().isNull() || standard == QStyle::SP_CustomBase)
+                continue;
+            auto [kept, made] = m_buttonIcons.try_emplace(standard);
+            if (made)
+                kept->second = buttons->style()->standardIcon(standard, nullptr, buttons);
+            button->setIcon(kept->second);
+        }
+    }
+}
 
 QtPlatform::QtPlatform() {
     // Not a folder and impossible to create one there, for any user.
@@ -70,6 +104,7 @@ std::optional<Color> QtPlatform::chooseColor(Color preset, CustomColors& customC
     QColorDialog dialog(toQColor(preset), dialogOwner());
     centreFrameOnScreenWhenShown(dialog);
     dialog.setOption(QColorDialog::DontUseNativeDialog);
+    useLastingButtonIcons(dialog);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     // Custom colours the user edited stay, whether or not a colour was chosen.
     for (int i = 0; i < QColorDialog::customCount(); ++i) {
@@ -87,6 +122,7 @@ std::optional<std::string> QtPlatform::chooseFile(const FileDialogRequest& reque
     QFileDialog dialog(dialogOwner());
     centreFrameOnScreenWhenShown(dialog);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    useLastingButtonIcons(dialog);
     const bool save = request.kind == FileDialogRequest::Kind::Save;
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // The program itself reports a name it cannot open, and replaces a file without asking.

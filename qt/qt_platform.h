@@ -4,14 +4,19 @@
 // The program keeps no settings, so the constructor points Qt's settings files at a place that
 // can be neither read nor written: QColorDialog would otherwise load its custom colours from
 // QtProject.conf and save them there; here they come from and go back to the model's
-// CustomColors only.
+// CustomColors only. Each dialog is made anew for its showing, its buttons given icons made once
+// for the run (see paint_cache_keys.h for why).
 #pragma once
 
 #include "toolkit/platform_services.h"
 
+#include <QIcon>
 #include <QString>
+#include <QStyle>
 #include <functional>
+#include <map>
 
+class QDialog;
 class QWidget;
 
 namespace huemill {
@@ -35,6 +40,11 @@ public:
 
     // Where Qt's settings files are looked for.
     static QString settingsPlace();
+
+private:
+    void useLastingButtonIcons(QDialog& dialog);
+
+    std::map<QStyle::StandardPixmap, QIcon> m_buttonIcons;
 };
 
 } // namespace huemill

@@ -5,15 +5,15 @@
 
 namespace huemill {
 
-const Text& ComboBox::item(int index) const {
-    static const Text kNone;
+const SharedText& ComboBox::item(int index) const {
+    static const SharedText kNone;
     return index >= 0 && index < count() ? m_items[static_cast<std::size_t>(index)] : kNone;
 }
 
-void ComboBox::addItem(Text item) {
+void ComboBox::addItem(SharedText item) {
     if (full())
         throw ProgramError("Unable to insert a line");
-    m_items.push_back(limitText(std::move(item)));
+    m_items.push_back(item.limited(kMaxTextLength));
     notifyItems({ ItemsChange::Kind::Inserted, count() - 1 });
     notifyView();
 }
@@ -31,11 +31,11 @@ void ComboBox::deleteItem(int index) {
     notifyView();
 }
 
-void ComboBox::setItems(std::vector<Text> items) {
+void ComboBox::setItems(std::vector<SharedText> items) {
     if (items.size() > static_cast<std::size_t>(kMaxItems))
         throw ProgramError("Unable to insert a line");
-    for (Text& item : items)
-        item = limitText(std::move(item));
+    for (SharedText& item : items)
+        item = item.limited(kMaxTextLength);
     m_items = std::move(items);
     m_itemIndex = -1;
     notifyItems({ ItemsChange::Kind::Reset, 0 });

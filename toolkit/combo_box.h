@@ -4,6 +4,7 @@
 #pragma once
 
 #include "control.h"
+#include "shared_text.h"
 
 #include <vector>
 
@@ -28,15 +29,16 @@ public:
 
     int count() const { return static_cast<int>(m_items.size()); }
     bool full() const { return count() >= kMaxItems; }
-    // The empty text for an index that has no item.
-    const Text& item(int index) const;
-    const std::vector<Text>& items() const { return m_items; }
+    // The empty text for an index that has no item. Items share their bytes with whoever else
+    // holds the same texts, such as the table's name column.
+    const SharedText& item(int index) const;
+    const std::vector<SharedText>& items() const { return m_items; }
     // Fails with "Unable to insert a line" when the box holds kMaxItems items.
-    void addItem(Text item);
+    void addItem(SharedText item);
     // Fails with "List index out of bounds" for an index that has no item.
     void deleteItem(int index);
     // Replaces all items at once, keeping the text; fails like addItem when there are too many.
-    void setItems(std::vector<Text> items);
+    void setItems(std::vector<SharedText> items);
 
     int itemIndex() const { return m_itemIndex; }
     // An index that has no item leaves no item selected.
@@ -50,7 +52,7 @@ public:
 private:
     void notifyItems(ItemsChange change);
 
-    std::vector<Text> m_items;
+    std::vector<SharedText> m_items;
     int m_itemIndex = -1;
 };
 

@@ -8,13 +8,13 @@ namespace huemill {
 
 StringGrid::StringGrid(Application& app, std::string name, int columnCount)
     : Control(app, std::move(name))
-    , m_columns(static_cast<std::size_t>(columnCount), std::vector<Text>(1))
+    , m_columns(static_cast<std::size_t>(columnCount), std::vector<SharedText>(1))
     , m_cellsChanged(static_cast<std::size_t>(columnCount)) {
 }
 
 StringGrid::StringGrid(Window& window, std::string name, int columnCount)
     : Control(window, std::move(name))
-    , m_columns(static_cast<std::size_t>(columnCount), std::vector<Text>(1))
+    , m_columns(static_cast<std::size_t>(columnCount), std::vector<SharedText>(1))
     , m_cellsChanged(static_cast<std::size_t>(columnCount)) {
 }
 
@@ -30,33 +30,33 @@ void StringGrid::setRowCount(int rowCount) {
     notifyView();
 }
 
-const Text& StringGrid::cell(int column, int row) const {
-    static const Text kNone;
+const SharedText& StringGrid::cell(int column, int row) const {
+    static const SharedText kNone;
     if (column < 0 || column >= columnCount() || row < 0 || row >= m_rowCount)
         return kNone;
     return m_columns[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
 }
 
-void StringGrid::setCell(int column, int row, Text text) {
+void StringGrid::setCell(int column, int row, SharedText text) {
     if (column < 0 || column >= columnCount() || row < 0 || row >= m_rowCount)
         return;
-    Text& cell = m_columns[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
-    text = limitText(std::move(text));
+    SharedText& cell = m_columns[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
+    text = text.limited(kMaxTextLength);
     if (text == cell)
         return;
     cell = std::move(text);
     m_cellsChanged[static_cast<std::size_t>(column)].notify(std::span<const int>(&row, 1));
 }
 
-void StringGrid::setColumn(int column, std::vector<Text> texts) {
+void StringGrid::setColumn(int column, std::vector<SharedText> texts) {
     if (column < 0 || column >= columnCount())
         return;
     texts.resize(static_cast<std::size_t>(m_rowCount));
-    std::vector<Text>& cells = m_columns[static_cast<std::size_t>(column)];
+    std::vector<SharedText>& cells = m_columns[static_cast<std::size_t>(column)];
     std::vector<int> changed;
     changed.reserve(cells.size());
     for (std::size_t row = 0; row < cells.size(); ++row) {
-        Text text = limitText(std::move(texts[row]));
+        SharedText text = texts[row].limited(kMaxTextLength);
         if (text != cells[row]) {
             cells[row] = std::move(text);
             changed.push_back(static_cast<int>(row));
@@ -66,7 +66,7 @@ void StringGrid::setColumn(int column, std::vector<Text> texts) {
         m_cellsChanged[static_cast<std::size_t>(column)].notify(changed);
 }
 
-const std::vector<Text>& StringGrid::column(int column) const {
+const std::vector<SharedText>& StringGrid::column(int column) const {
     return m_columns.at(static_cast<std::size_t>(column));
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "control.h"
+#include "shared_text.h"
 
 #include <span>
 #include <vector>
@@ -31,15 +32,16 @@ public:
     // At least 1; rows beyond the new count are discarded, added rows are blank.
     void setRowCount(int rowCount);
 
-    const Text& cell(int column, int row) const;
+    // Cells share their bytes with whoever else holds the same texts, such as the combo box.
+    const SharedText& cell(int column, int row) const;
     // Writes to a row that does not exist are dropped.
-    void setCell(int column, int row, Text text);
+    void setCell(int column, int row, SharedText text);
     // The column's cells, one per row; the reference stays valid as long as the grid.
-    const std::vector<Text>& column(int column) const;
+    const std::vector<SharedText>& column(int column) const;
     // Writes a whole column as setCell on every row in turn would: row i takes texts[i], rows
     // past the end of texts become blank and texts past the last row are dropped. The changed
     // rows are told of together, once.
-    void setColumn(int column, std::vector<Text> texts);
+    void setColumn(int column, std::vector<SharedText> texts);
 
     // The current row: the row the user last clicked or moved to.
     int row() const { return m_row; }
@@ -52,7 +54,7 @@ public:
 
 private:
     void setCurrentRow(int row);
-    std::vector<std::vector<Text>> m_columns;
+    std::vector<std::vector<SharedText>> m_columns;
     std::vector<Signal<std::span<const int>>> m_cellsChanged;
     int m_rowCount = 1;
     int m_row = 0;

@@ -110,7 +110,7 @@ TEST_F(ColorListTest, AddingWithoutANameWarnsAndChangesNothing) {
 
 TEST_F(ColorListTest, AddingToAFullComboBoxFailsBeforeTheTableChanges) {
     enableLists();
-    form.ComboBox1.setItems(std::vector<Text>(ComboBox::kMaxItems, "n"));
+    form.ComboBox1.setItems(std::vector<SharedText>(ComboBox::kMaxItems, "n"));
     form.StringGrid1.setRowCount(ComboBox::kMaxItems + 1);
     add("Extra", "#123456");
     EXPECT_EQ(platform.errors(), std::vector<Text> { "Unable to insert a line." });

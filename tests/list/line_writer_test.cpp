@@ -9,7 +9,7 @@
 namespace huemill {
 namespace {
 
-std::string written(const std::vector<Text>& texts) {
+std::string written(const std::vector<SharedText>& texts) {
     testing::TemporaryFolder folder;
     const std::string path = folder.path("out");
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
@@ -26,7 +26,7 @@ TEST(LineWriterTest, WritesEachTextThenCrLf) {
 }
 
 TEST(LineWriterTest, WritesEveryByteOfAListLargerThanItsBuffer) {
-    std::vector<Text> texts;
+    std::vector<SharedText> texts;
     std::string expected;
     for (int i = 0; i < 32767; ++i) {
         std::string text = std::to_string(i);

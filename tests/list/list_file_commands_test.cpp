@@ -167,15 +167,34 @@ TEST_F(ListFileCommandsTest, LoadingKeepsEachLineOnItsRowAndDoesNotRefresh) {
     EXPECT_THAT(form.StringGrid1.column(1), ElementsAre("#FF0000", "#00FF00", "#0000FF", ""));
 }
 
+// A name is stored once, whether added or loaded: the name box's item and the table's cell
+// hold the same bytes.
+TEST_F(ListFileCommandsTest, TheNameBoxAndTheTableShareEachName) {
+    form.EnableLists1.userClick();
+    add("Sky blue at noon", "#87CEEB");
+    EXPECT_EQ(form.ComboBox1.item(0).view().data(), form.StringGrid1.cell(0, 0).view().data());
+    write("long.clr", std::string(255, 'n') + "\r\nBrick red, dark\r\n");
+    write("long.hex", "#000000\r\n#B22222\r\n\r\n");
+    open(path("long.clr"));
+    ASSERT_EQ(form.ComboBox1.count(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(form.ComboBox1.item(i), form.StringGrid1.cell(0, i));
+        EXPECT_EQ(form.ComboBox1.item(i).view().data(), form.StringGrid1.cell(0, i).view().data());
+    }
+    // Either control replaces its own text; the other keeps its.
+    form.StringGrid1.setCell(0, 1, "Changed in the table");
+    EXPECT_EQ(form.ComboBox1.item(1), "Brick red, dark");
+}
+
 TEST_F(ListFileCommandsTest, ARoundTripGivesBackTheSameList) {
     form.EnableLists1.userClick();
     add(" Sky blue ", "#87CEEB");
     add("Caf\xE9 \x80\xFF", "#ff0000");
     add(std::string(255, 'n'), "#000000");
     save(path("round.clr"));
-    const std::vector<Text> items = form.ComboBox1.items();
-    const std::vector<Text> names = form.StringGrid1.column(0);
-    const std::vector<Text> colors = form.StringGrid1.column(1);
+    const std::vector<SharedText> items = form.ComboBox1.items();
+    const std::vector<SharedText> names = form.StringGrid1.column(0);
+    const std::vector<SharedText> colors = form.StringGrid1.column(1);
 
     add("Extra", "#FFFFFF");
     form.ComboBox1.userSelect(0);

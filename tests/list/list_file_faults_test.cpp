@@ -502,9 +502,10 @@ TEST_F(ListFileFaultsTest, AHundredMegabyteValuesFileGivesOneLinePerRowInLittleM
     open(path("BIG.clr"));
     EXPECT_LT(peakResidentKb() - peak, kMaxGrowthKb);
     EXPECT_TRUE(platform.boxes.empty());
-    EXPECT_EQ(form.ComboBox1.items(), (std::vector<Text> { "Sky", "Brick" }));
+    EXPECT_EQ(form.ComboBox1.items(), (std::vector<SharedText> { "Sky", "Brick" }));
     // The surplus lines are dropped; the first of them fills the last row.
-    EXPECT_EQ(form.StringGrid1.column(1), (std::vector<Text> { "#87CEEB", "#B22222", "#FFFFFF" }));
+    EXPECT_EQ(
+        form.StringGrid1.column(1), (std::vector<SharedText> { "#87CEEB", "#B22222", "#FFFFFF" }));
 }
 
 // Random bytes of the whole range: they load as the lines before the first NUL or ^Z, or not at
@@ -535,14 +536,16 @@ TEST_F(ListFileFaultsTest, BinaryJunkLoadsAsWholeLinesOrNotAtAll) {
             EXPECT_EQ(list(), before);
             continue;
         }
-        const std::vector<Text>& items = form.ComboBox1.items();
-        std::vector<Text> names = items;
+        const std::vector<SharedText>& items = form.ComboBox1.items();
+        std::vector<SharedText> names = items;
         names.push_back("");
         EXPECT_EQ(form.StringGrid1.column(0), names);
         EXPECT_EQ(form.StringGrid1.rowCount(), std::ssize(items) + 1);
-        for (const Text& item : items) {
+        for (const SharedText& shared : items) {
+            const std::string_view item = shared.view();
             EXPECT_LE(item.size(), kMaxTextLength);
-            EXPECT_EQ(item.find_first_of(std::string_view("\r\n\0\x1A", 4)), Text::npos);
+            EXPECT_EQ(
+                item.find_first_of(std::string_view("\r\n\0\x1A", 4)), std::string_view::npos);
         }
         for (int i = 0; i < form.ComboBox1.count(); ++i)
             form.ComboBox1.userSelect(i);

@@ -10,7 +10,7 @@
 namespace huemill {
 namespace {
 
-using Lines = std::vector<Text>;
+using Lines = std::vector<SharedText>;
 namespace fs = std::filesystem;
 
 std::string errorOf(const std::function<void()>& action) {

@@ -37,7 +37,7 @@ struct Grid {
 struct ColumnCase {
     const char* name;
     int column;
-    std::vector<Text> texts;
+    std::vector<SharedText> texts;
 };
 
 void PrintTo(const ColumnCase& test, std::ostream* out) {

@@ -99,7 +99,7 @@ private slots:
         form.StringGrid1.onDblClick = [&form] { form.StringGrid1DblClick(); };
         form.EnableLists1.userClick();
         constexpr int kEntries = 1000;
-        std::vector<Text> names;
+        std::vector<SharedText> names;
         form.StringGrid1.setRowCount(kEntries + 1);
         for (int row = 0; row < kEntries; ++row) {
             names.push_back("Red " + std::to_string(row));
@@ -123,7 +123,7 @@ private slots:
 
     // How fast this goes is measured in bench/, not here.
     void theLargestListsLoadAndScroll() {
-        std::vector<Text> names;
+        std::vector<SharedText> names;
         for (int i = 0; i < ComboBox::kMaxItems; ++i)
             names.push_back("Colour " + std::to_string(i));
         auto* grid = m_shown->widget<QTableView>("StringGrid1");

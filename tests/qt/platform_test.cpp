@@ -5,14 +5,19 @@
 #include "window_fixture.h"
 
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 
 using namespace huemill;
@@ -31,6 +36,19 @@ QTemporaryDir* configFolder() {
 QString qtSettingsPath() {
     return configFolder()->filePath(QStringLiteral("QtProject.conf"));
 }
+
+// A style that puts icons on dialog buttons, as desktop themes do.
+class ButtonIconsStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+        QStyleHintReturn* returned) const override {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
 
 } // namespace
 
@@ -168,6 +186,37 @@ private slots:
         });
         QVERIFY(!platform.chooseColor(0, custom));
         QCOMPARE(custom[0], std::optional<Color>(0x030201));
+    }
+
+    // Each opening is a new chooser whose buttons show the style's icons, the same icons each
+    // time, so that what Qt draws of them is found again. The offscreen platform's theme shows
+    // no icons on dialog buttons; a desktop's does, as this style.
+    void chooserButtonsKeepTheStylesIconsAcrossOpenings() {
+        const QString styleName = QApplication::style()->name();
+        QApplication::setStyle(new ButtonIconsStyle(QStyleFactory::create(styleName)));
+        const auto restoreStyle
+            = qScopeGuard([&] { QApplication::setStyle(QStyleFactory::create(styleName)); });
+        QtPlatform platform;
+        CustomColors custom;
+        QList<qint64> iconKeys;
+        QList<QPointer<QDialog>> dialogs;
+        ModalWatcher watcher([&](QWidget& modal) {
+            dialogs << QPointer<QDialog>(static_cast<QDialog*>(&modal));
+            auto* buttons = modal.findChild<QDialogButtonBox*>();
+            for (auto which : { QDialogButtonBox::Ok, QDialogButtonBox::Cancel }) {
+                const QIcon icon = buttons->button(which)->icon();
+                iconKeys << (icon.isNull() ? 0 : icon.cacheKey());
+            }
+            static_cast<QDialog&>(modal).reject();
+        });
+        platform.chooseColor(0, custom);
+        QCOMPARE(dialogs.size(), 1);
+        QVERIFY2(!dialogs[0], "each opening has a chooser of its own");
+        platform.chooseColor(0, custom);
+        QCOMPARE(watcher.seen(), 2);
+        QCOMPARE(iconKeys.size(), 4);
+        QVERIFY(iconKeys[0] != 0 && iconKeys[1] != 0);
+        QCOMPARE(iconKeys.mid(2), iconKeys.mid(0, 2));
     }
 
     void saveDialogAddsTheExtensionAndReplacesWithoutAsking() {

@@ -14,11 +14,11 @@ namespace huemill::testing {
 
 // Everything a list command could touch, to compare before and after.
 struct ListState {
-    std::vector<Text> items;
+    std::vector<SharedText> items;
     int itemIndex;
     Text name;
-    std::vector<Text> names;
-    std::vector<Text> colors;
+    std::vector<SharedText> names;
+    std::vector<SharedText> colors;
     Text shown;
     bool operator==(const ListState&) const = default;
 };

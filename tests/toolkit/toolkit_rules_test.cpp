@@ -120,7 +120,7 @@ TEST_F(ToolkitTest, ComboBoxClickRunsOnlyOnTheUsersSelection) {
 
 TEST_F(ToolkitTest, ComboBoxLimitsAndIndexErrors) {
     ComboBox combo { app, "combo" };
-    combo.setItems(std::vector<Text>(ComboBox::kMaxItems, "x"));
+    combo.setItems(std::vector<SharedText>(ComboBox::kMaxItems, "x"));
     EXPECT_THROW(
         {
             try {
