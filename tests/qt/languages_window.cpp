@@ -205,7 +205,7 @@ private slots:
         field->setFocus();
         field->end(false);
         QTest::keyClicks(field, QStringLiteral("x"));
-        QCOMPARE(m_shown->form.ComboBox1.text(), m_shown->form.ComboBox1.item(6) + "x");
+        QCOMPARE(m_shown->form.ComboBox1.text(), m_shown->form.ComboBox1.item(6).text() + "x");
     }
 
     // Whether the names file or the values file beside it is missing, the message names it as
