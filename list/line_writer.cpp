@@ -39,4 +39,17 @@ void writeLines(int fd, const std::vector<Text>& texts) {
     writeBytes(fd, buffer);
 }
 
+std::string linesText(const std::vector<Text>& texts) {
+    std::size_t size = 0;
+    for (const Text& text : texts)
+        size += text.size() + 2;
+    std::string bytes;
+    bytes.reserve(size);
+    for (const Text& text : texts) {
+        bytes += text;
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
 } // namespace huemill
