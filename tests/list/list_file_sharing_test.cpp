@@ -126,8 +126,9 @@ std::string accessList(const std::string& file) {
     return output;
 }
 
-bool setAccessList(const std::string& option, const std::string& spec, const std::string& file) {
-    const std::string command = "setfacl " + option + " '" + spec + "' '" + file + "' 2>/dev/null";
+bool setAccessList(const std::string& option, const std::string& entries, const std::string& file) {
+    const std::string command
+        = "setfacl " + option + " '" + entries + "' '" + file + "' 2>/dev/null";
     return std::system(command.c_str()) == 0;
 }
 
