@@ -3,12 +3,14 @@
 // of them leaves a pair that loads whole, old or new, and nothing that outlives the next save;
 // two processes saving one pair over and over never mix it; and the folder is synced after the
 // last rename.
+#include "list/line_writer.h"
 #include "list/list_files.h"
 #include "tests/support/temporary_folder.h"
 #include "toolkit/program_error.h"
 
 #include <algorithm>
 #include <csignal>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/stat.h>
@@ -186,6 +188,56 @@ TEST(PairSaveStepsTest, AKillAfterAnyStepLeavesAWholePairAndNothingAfterTheNextS
     // Past the last step the save runs to its end.
     EXPECT_FALSE(killedAfter(static_cast<int>(steps.size()) + 1, [&] { save(names, kNew); }));
     EXPECT_EQ(load(names), kNew);
+}
+
+// In a process of root, becomes another user, for whom folder permissions hold.
+void becomeAnotherUserWhenRoot() {
+    constexpr uid_t kNobody = 65534;
+    if (::geteuid() == 0
+        && (::setgroups(0, nullptr) != 0 || ::setresgid(kNobody, kNobody, kNobody) != 0
+            || ::setresuid(kNobody, kNobody, kNobody) != 0))
+        ::_exit(3);
+}
+
+// There the files are written in place: a kill may leave new names beside old colours, but never
+// a file emptied or cut short, since nothing is cut before the new text is written.
+TEST(PairSaveStepsTest, InAFolderThatTakesNoNewFileAKillLeavesEachFileWhole) {
+    const testing::TemporaryFolder folder;
+    const std::string where = folder.path("locked");
+    const std::string names = where + "/WARM.clr";
+    const std::string values = where + "/WARM.hex";
+    fs::create_directory(where);
+    ASSERT_EQ(::chmod(folder.root().c_str(), 0755), 0);
+    // More than one write buffer of the line writer, so that a text written in pieces would show.
+    const List large = makeList("Large", 4000);
+    const std::pair<std::string, std::string> files[] = {
+        { names, linesText(kOld.names) + "|" + linesText(large.names) },
+        { values, linesText(kOld.values) + "|" + linesText(large.values) },
+    };
+    bool killed = true;
+    for (int step = 1; killed && step < 100; ++step) {
+        SCOPED_TRACE("killed after step " + std::to_string(step));
+        ::chmod(where.c_str(), 0755);
+        for (const auto& [file, texts] : files) {
+            testing::writeBytes(file, texts.substr(0, texts.find('|')));
+            ASSERT_EQ(::chown(file.c_str(), ::geteuid() == 0 ? 65534 : ::geteuid(), -1), 0);
+        }
+        ASSERT_EQ(::chmod(where.c_str(), 0555), 0);
+        killed = killedAfter(step, [&] {
+            becomeAnotherUserWhenRoot();
+            save(names, large);
+        });
+        for (const auto& [file, texts] : files) {
+            const std::string bytes = testing::readBytes(file);
+            const std::size_t bar = texts.find('|');
+            EXPECT_TRUE(bytes == texts.substr(0, bar) || bytes == texts.substr(bar + 1))
+                << file << " holds " << bytes.size() << " bytes";
+        }
+    }
+    EXPECT_FALSE(killed) << "the save never ran to its end";
+    EXPECT_EQ(load(names), large);
+    EXPECT_EQ(entries(where), (std::vector<std::string> { "WARM.clr", "WARM.hex" }));
+    ::chmod(where.c_str(), 0755);
 }
 
 TEST(PairSaveStepsTest, TheFolderIsSyncedAfterTheLastRename) {
