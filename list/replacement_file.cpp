@@ -76,8 +76,8 @@ ReplacementFile::~ReplacementFile() {
 bool ReplacementFile::isSameFileAs(const ReplacementFile& other) const {
     if (m_old && other.m_old)
         return sameInode(m_oldStatus, other.m_oldStatus);
-    struct stat mine {
-    }, theirs {};
+    struct stat mine { };
+    struct stat theirs { };
     return ::fstat(folder(), &mine) == 0 && ::fstat(other.folder(), &theirs) == 0
         && sameInode(mine, theirs) && m_target.name == other.m_target.name;
 }
