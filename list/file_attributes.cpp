@@ -55,6 +55,7 @@ bool copyAttributes(int from, int to) {
          at += std::char_traits<char>::length(&names[at]) + 1) {
         const char* name = &names[at];
         const std::string_view view(name);
+        // Security labels are the system's to give a new file.
         if (view.starts_with("security."))
             continue;
         const bool mustKeep = view == kAccessList || view.starts_with("user.");

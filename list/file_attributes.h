@@ -7,8 +7,7 @@
 //   - the owner stays only where the process may give a file away (as root); otherwise the new
 //     file belongs to the user who saved, under the old owner's permission bits;
 //   - the group stays where the user who saved belongs to it; otherwise the new file's group
-//     gets no access at all, named users and groups of an access list none either;
-//   - security.* labels are the system's to set on a new file and are not copied.
+//     gets no access at all, named users and groups of an access list none either.
 // Hard links are not this file's business: a save puts a new file under one name (list_files.h).
 #pragma once
 

@@ -193,19 +193,38 @@ TEST_F(SharingTest, AnotherHardLinkKeepsTheOldList) {
     EXPECT_EQ(fs::hard_link_count(names), 1u);
 }
 
-// A user who saves a file of a group he is not in cannot give the new file that group; the group
-// the new file has instead gets no access, rather than the old group's.
-TEST_F(SharingTest, AGroupTheSavingUserIsNotInGetsNoAccess) {
+// Saving, as another user, a file that is not all his: the owner stays only where the saver may
+// give the file away, and a group the saver is not in gets no access on the new file, rather than
+// the saver's own group getting the old group's. The saver may write the folder and the file.
+struct ForeignFile {
+    const char* label;
+    uid_t owner;
+    gid_t group;
+    mode_t mode;
+    uid_t newOwner;
+    gid_t newGroup;
+    mode_t newMode;
+};
+
+void PrintTo(const ForeignFile& file, std::ostream* out) {
+    *out << file.label;
+}
+
+class ForeignFileTest : public SharingTest, public ::testing::WithParamInterface<ForeignFile> { };
+
+TEST_P(ForeignFileTest, KeepsWhatTheSaverMayGive) {
+    const ForeignFile& row = GetParam();
     if (::geteuid() != 0)
-        GTEST_SKIP() << "a file of a group the saving user is not in can only be made as root";
+        GTEST_SKIP() << "files of other users and groups can only be made as root";
     const std::string where = path("theirs");
     fs::create_directory(where);
     const std::string names = where + "/WARM.clr";
     testing::writeBytes(names, kOldNames);
     testing::writeBytes(where + "/WARM.hex", kOldValues);
-    for (const std::string& file : { where, names, where + "/WARM.hex" })
-        ASSERT_EQ(::chown(file.c_str(), kOtherUser, 0), 0);
-    ASSERT_EQ(::chmod(names.c_str(), 0664), 0);
+    ASSERT_EQ(::chown(where.c_str(), kOtherUser, kOtherUser), 0);
+    ASSERT_EQ(::chown((where + "/WARM.hex").c_str(), kOtherUser, kOtherUser), 0);
+    ASSERT_EQ(::chown(names.c_str(), row.owner, row.group), 0);
+    ASSERT_EQ(::chmod(names.c_str(), row.mode), 0);
     ASSERT_EQ(::chmod(folder.root().c_str(), 0755), 0);
 
     const pid_t child = ::fork();
@@ -228,10 +247,20 @@ TEST_F(SharingTest, AGroupTheSavingUserIsNotInGetsNoAccess) {
     struct stat saved { };
     ASSERT_EQ(::stat(names.c_str(), &saved), 0);
     EXPECT_EQ(testing::readBytes(names), kNewNames);
-    EXPECT_EQ(saved.st_uid, kOtherUser);
-    EXPECT_NE(saved.st_gid, 0u);
-    EXPECT_EQ(saved.st_mode & 07777, 0604u);
+    EXPECT_EQ(saved.st_uid, row.newOwner);
+    EXPECT_EQ(saved.st_gid, row.newGroup);
+    EXPECT_EQ(saved.st_mode & 07777, row.newMode);
 }
+
+INSTANTIATE_TEST_SUITE_P(ListFileSharing, ForeignFileTest,
+    ::testing::Values(
+        // root's file of the saver's group: the saver owns the new one, the group stays.
+        ForeignFile {
+            "AnotherUsersFileOfTheSaversGroup", 0, kOtherUser, 0664, kOtherUser, kOtherUser, 0664 },
+        // The saver's file of root's group: the new one is of the saver's group, with no access.
+        ForeignFile {
+            "AFileOfAGroupTheSaverIsNotIn", kOtherUser, 0, 0664, kOtherUser, kOtherUser, 0604 }),
+    [](const auto& info) { return std::string(info.param.label); });
 
 } // namespace
 } // namespace huemill
