@@ -10,16 +10,6 @@ program=${1:?usage: killed_save.sh PATH_TO_HUEMILL}
 command -v strace > /dev/null || { echo "SKIP: strace (package strace) is not installed"; exit 0; }
 
 . "$(dirname "$0")/../support/session.sh" killed_save.sh
-window_named() {
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name "$1" 2> /dev/null | head -n 1 || true)
-        [[ -n $id ]] && { echo "$id"; return; }
-        sleep 0.05
-    done
-    fail "no window named '$1'"
-}
-keys() { xdotool key --delay 40 "$@"; sleep 0.2; }
-type_text() { xdotool type --delay 30 "$1"; sleep 0.2; }
 # File > Save List or File > Load List (key s or l) of a file through the real dialog.
 through_dialog() {
     xdotool windowfocus --sync "$main"
