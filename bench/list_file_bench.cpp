@@ -1,7 +1,9 @@
 // Saving and loading a full colour list (32,767 entries, names of 1 to 255 characters) through
 // the File menu of the real window, the views' updates and repaint included, against reading
-// and splitting the same files' bytes alone, in one run. Two list pairs of the same shape are
-// loaded in turn, so that every load changes every entry.
+// and splitting the same files' bytes alone, in one run. A save makes every sync a save does
+// (both files, its record, the folder twice), in a folder under /tmp, which should be on a local
+// disk. Two list pairs of the same shape are loaded in turn, so that every load changes every
+// entry.
 #include "bench/bench_list.h"
 #include "bench/bench_window.h"
 #include "bench/median_reporter.h"
@@ -121,10 +123,11 @@ int main(int argc, char* argv[]) {
     const auto save = reporter.seconds("save/");
     if (!split || !load || !save)
         return 1;
-    std::printf("list files of 32,767 entries on %s, medians:\n"
-                "  read and split %7.1f ms\n"
-                "  load           %7.1f ms, %.2f x read and split (limits 100 ms, 3 x)\n"
-                "  save           %7.1f ms, %.2f x read and split (limits 100 ms, 3 x)\n",
+    std::printf(
+        "list files of 32,767 entries on %s, medians:\n"
+        "  read and split %7.1f ms\n"
+        "  load           %7.1f ms, %.2f x read and split (limits 100 ms, 3 x)\n"
+        "  save           %7.1f ms, %.2f x read and split, every sync made (limits 50 ms, 3 x)\n",
         qPrintable(QApplication::platformName()), *split * 1e3, *load * 1e3, *load / *split,
         *save * 1e3, *save / *split);
     return 0;

@@ -1,9 +1,9 @@
 // Loading an arbitrary pair of list files into the main window through the open dialog, then
 // choosing entries by name and double-clicking rows of the table: no crash, no undefined
 // behaviour, a failed load leaves the list as it was, and a load that succeeds keeps one item
-// per row and gives back the same list when saved and loaded again. A save that fails, because
-// the values file cannot replace its old one or the names file would be its own values file,
-// leaves the old pair byte for byte.
+// per row and gives back the same list when saved and loaded again. A save to a names file that
+// would be its own values file fails and leaves the old pair byte for byte; a save whose values
+// file cannot be renamed over its old one fails, and the next load finishes it.
 #include "tests/support/fake_platform.h"
 #include "toolkit/application.h"
 #include "ui/tform1.h"
@@ -32,15 +32,15 @@ enum Flags : std::uint8_t {
     // 4096-byte blocks and the combo box's limit.
     kRepeatShift = 2,
     kRepeatMask = 0x7 << kRepeatShift,
-    // The save that follows a load fails as it puts the values file in place.
-    kValuesSwapFails = 1 << 5,
+    // The save that follows a load fails as it renames the values file into place.
+    kValuesRenameFails = 1 << 5,
     // That save goes to a names file that is its own values file.
     kSaveOverItsOwnValues = 1 << 6,
     // Both dialogs are cancelled once first.
     kCancelFirst = 1 << 7,
 };
 
-// The path whose replacement fails, when one is to.
+// The name of the file whose replacement fails, when one is to.
 std::string failingTarget;
 // Room for more names than the combo box holds, as empty lines with LF ends.
 constexpr std::size_t kMaxNamesFileSize = 40 * 1024;
@@ -125,14 +125,9 @@ bool failsHere(const char* to) {
 } // namespace
 
 // The list layer's renames, routed here (the target is linked with --wrap).
-extern "C" int __real_rename(const char* from, const char* to);
-extern "C" int __wrap_rename(const char* from, const char* to) {
-    return failsHere(to) ? -1 : __real_rename(from, to);
-}
-extern "C" int __real_renameat2(int, const char*, int, const char*, unsigned);
-extern "C" int __wrap_renameat2(
-    int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) {
-    return failsHere(to) ? -1 : __real_renameat2(fromFolder, from, toFolder, to, flags);
+extern "C" int __real_renameat(int, const char*, int, const char*);
+extern "C" int __wrap_renameat(int fromFolder, const char* from, int toFolder, const char* to) {
+    return failsHere(to) ? -1 : __real_renameat(fromFolder, from, toFolder, to);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -191,17 +186,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string againValues = folder().path(ownValues ? "same.hex" : "again.hex");
     const std::string oldNames = contentOf(againPath);
     const std::string oldValues = contentOf(againValues);
-    if (flags & kValuesSwapFails)
-        failingTarget = againValues;
+    if (flags & kValuesRenameFails)
+        failingTarget = std::filesystem::path(againValues).filename();
     platform.fileReplies.push_back(againPath);
     form.Save1.userClick();
     failingTarget.clear();
-    if (ownValues || (flags & kValuesSwapFails)) {
+    if (ownValues || (flags & kValuesRenameFails)) {
         require(
             platform.errors() == std::vector<Text> { "Cannot create file " + againValues + "." });
+    }
+    if (ownValues) {
         require(contentOf(againPath) == oldNames && contentOf(againValues) == oldValues);
         return 0;
     }
+    platform.boxes.clear();
     platform.fileReplies.push_back(againPath);
     form.Open1.userClick();
     require(platform.boxes.empty());

@@ -40,4 +40,17 @@ void writeLines(int fd, const std::vector<SharedText>& texts) {
     writeBytes(fd, buffer);
 }
 
+std::string linesText(const std::vector<SharedText>& texts) {
+    std::size_t size = 0;
+    for (const SharedText& text : texts)
+        size += text.size() + 2;
+    std::string bytes;
+    bytes.reserve(size);
+    for (const SharedText& text : texts) {
+        bytes += text.view();
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
 } // namespace huemill

@@ -5,6 +5,7 @@
 
 #include "toolkit/shared_text.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +13,8 @@ namespace huemill {
 
 // Fails with "Stream write error" when the system does not take all the bytes.
 void writeLines(int fd, const std::vector<SharedText>& texts);
+// The bytes writeLines would write, in memory.
+std::string linesText(const std::vector<SharedText>& texts);
 // Writes the bytes as they are; fails as writeLines does.
 void writeBytes(int fd, std::string_view bytes);
 

@@ -1,7 +1,8 @@
 // Saving and loading a colour list as its pair of files: the names file the user chose, one
-// entry name per line, and the values file beside it, one colour text per table row. A failed
-// save leaves the old pair and a failed load gives nothing back. Putting the loaded lines into
-// the list controls is the caller's job.
+// entry name per line, and the values file beside it, one colour text per table row. A save
+// replaces the pair as one step, and a load always reads one whole pair, the old or the new,
+// whatever stopped a save midway. Putting the loaded lines into the list controls is the
+// caller's job.
 #pragma once
 
 #include "toolkit/shared_text.h"
@@ -11,10 +12,17 @@
 
 namespace huemill {
 
-// Writes both files in full before either replaces its old file, and puts the old names file
-// back when the values file cannot follow, so a failure leaves the old pair as it was. Existing
-// files keep their mode, owner, group and links. Fails with "Cannot create file %s" or "Stream
-// write error".
+// One save of a pair at a time, across processes (pair_folder.h). It writes both files in full
+// as temporaries and makes them durable, marks its record ready (save_record.h), renames both
+// over the old files, syncs their folders, and removes the record; a save that was stopped
+// midway before it is finished or undone first. A failure before the ready mark leaves the old
+// pair; a rename that fails after the first one leaves the record, and the next save or load of
+// the pair finishes the step. What a save keeps of the old files is file_attributes.h's list;
+// it puts a new file under each name, so a file's other hard links keep the old list, and the
+// links that write_target.h follows stay links. Where the names file's folder takes no new file,
+// both files are written in place instead: not one step, since a kill between the two writes,
+// or during one, leaves a pair that does not belong together.
+// Fails with "Cannot create file %s" or "Stream write error".
 void saveListPair(const std::string& namesPath, const std::vector<SharedText>& names,
     const std::vector<SharedText>& values);
 
@@ -26,9 +34,10 @@ struct LoadedList {
 };
 
 // Reads both files before giving anything back, the values file only as far as the table has
-// rows. Only regular files are read, without waiting on a pipe or device. Fails with "Cannot open
-// file %s", "Line too long", or "Unable to insert a line" when there are more names than the combo
-// box holds.
+// rows, under the shared lock of their folder, after finishing or undoing a stopped save of the
+// pair. Only regular files are read, without waiting on a pipe or device. Fails with "Cannot
+// open file %s" (the names file's, too, when a stopped save cannot be finished), "Line too
+// long", or "Unable to insert a line" when there are more names than the combo box holds.
 LoadedList loadListPair(const std::string& namesPath);
 
 } // namespace huemill

@@ -1,67 +1,24 @@
 #include "replacement_file.h"
 
-#include "line_writer.h"
+#include "list/file_attributes.h"
+#include "list/line_writer.h"
 #include "toolkit/program_error.h"
 
 #include <array>
 #include <cerrno>
-#include <climits>
-#include <cstdio>
 #include <fcntl.h>
-#include <random>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace huemill {
 namespace {
 
-constexpr int kNameAttempts = 100;
-constexpr int kMaxLinks = 40; // as the system itself follows
-
-ProgramError cannotCreate(const std::string& path) {
-    return ProgramError("Cannot create file ", path);
-}
-
 ProgramError writeError() {
     return ProgramError("Stream write error");
 }
 
-std::string folderPrefix(const std::string& path) {
+std::string fileName(const std::string& path) {
     const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-std::string randomSuffix() {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::random_device random;
-    std::string suffix;
-    for (int i = 0; i < 2; ++i) {
-        unsigned value = random();
-        for (int j = 0; j < 8; ++j, value >>= 4)
-            suffix += kDigits[value & 0xF];
-    }
-    return suffix;
-}
-
-std::string temporaryName(const std::string& target) {
-    return folderPrefix(target) + ".huemill-" + randomSuffix() + ".tmp";
-}
-
-// The file a name leads to through symbolic links, which may not exist yet; empty when the
-// links go round in a circle or cannot be read.
-std::string followLinks(std::string path) {
-    for (int hop = 0; hop < kMaxLinks; ++hop) {
-        struct stat status { };
-        if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
-            return path;
-        std::array<char, PATH_MAX> target;
-        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
-        if (length <= 0 || static_cast<std::size_t>(length) == target.size())
-            return {};
-        const std::string link(target.data(), static_cast<std::size_t>(length));
-        path = link.front() == '/' ? link : folderPrefix(path) + link;
-    }
-    return {};
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 std::string readAll(int fd) {
@@ -78,193 +35,111 @@ std::string readAll(int fd) {
     }
 }
 
-void closeChecked(int fd) {
-    if (::close(fd) != 0 && errno != EINTR)
-        throw writeError();
+bool sameInode(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 } // namespace
 
-ReplacementFile::ReplacementFile(std::string path)
-    : m_path(std::move(path))
-    , m_target(followLinks(m_path)) {
-    try {
-        open();
-    } catch (const ProgramError&) {
-        release();
-        throw;
+ReplacementFile::ReplacementFile(const PairFolder& folder, const std::string& path)
+    : m_path(path)
+    , m_target(findWriteTarget(folder.fd(), fileName(path), path))
+    , m_temporaryName(temporaryFileName()) {
+    const auto refuse = [this] { return ProgramError("Cannot create file ", m_path); };
+    const int where = m_target.folder.get();
+    const char* name = m_target.name.c_str();
+    if (::fstatat(where, name, &m_oldStatus, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno != ENOENT)
+            throw refuse();
+        return;
     }
-}
-
-void ReplacementFile::open() {
-    if (m_target.empty())
-        throw cannotCreate(m_path);
-    struct stat old { };
-    if (::stat(m_target.c_str(), &old) == 0) {
-        // Only a regular file is a list file; a pipe or a device is never opened.
-        if (!S_ISREG(old.st_mode))
-            throw cannotCreate(m_path);
-        // Reading too keeps the old bytes for an undo in place.
-        constexpr int kFlags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
-        m_oldFd = ::open(m_target.c_str(), O_RDWR | kFlags);
-        if (m_oldFd < 0 && errno == EACCES)
-            m_oldFd = ::open(m_target.c_str(), O_WRONLY | kFlags);
-        if (m_oldFd < 0 || ::fstat(m_oldFd, &old) != 0 || !S_ISREG(old.st_mode))
-            throw cannotCreate(m_path);
-        m_hadOldFile = true;
-    } else if (errno != ENOENT) {
-        throw cannotCreate(m_path);
-    }
-
-    createTemporaryFile();
-    if (m_newFd >= 0) {
-        if (m_hadOldFile)
-            takeOldAttributes(old);
-        struct stat created { };
-        ::fstat(m_newFd, &created);
-        m_device = created.st_dev;
-        m_inode = created.st_ino;
-    } else if (m_hadOldFile && (errno == EACCES || errno == EPERM)
-        && (::fcntl(m_oldFd, F_GETFL) & O_ACCMODE) == O_RDWR) {
-        // The folder takes no new file, but the old one may be written; it must be readable too,
-        // so that a failed write can put its old bytes back.
-        m_inPlace = true;
-        m_device = old.st_dev;
-        m_inode = old.st_ino;
-    } else {
-        throw cannotCreate(m_path);
-    }
+    // Only a regular file is a list file; a pipe or a device is never opened.
+    if (!S_ISREG(m_oldStatus.st_mode))
+        throw refuse();
+    // The old file is opened to check that the user may write it, to copy its attributes, and to
+    // write it in place when it must be. Reading too lets its old bytes be put back.
+    constexpr int kFlags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW;
+    m_old = UniqueFd(::openat(where, name, O_RDWR | kFlags));
+    m_readable = static_cast<bool>(m_old);
+    if (!m_old && errno == EACCES)
+        m_old = UniqueFd(::openat(where, name, O_WRONLY | kFlags));
+    struct stat opened { };
+    if (!m_old || ::fstat(m_old.get(), &opened) != 0 || !sameInode(opened, m_oldStatus))
+        throw refuse();
 }
 
 ReplacementFile::~ReplacementFile() {
-    release();
+    if (m_temporaryMade)
+        ::unlinkat(m_target.folder.get(), m_temporaryName.c_str(), 0);
 }
 
-void ReplacementFile::release() noexcept {
-    if (m_newFd >= 0)
-        ::close(m_newFd);
-    if (m_oldFd >= 0)
-        ::close(m_oldFd);
-    if (!m_temporaryPath.empty())
-        ::unlink(m_temporaryPath.c_str());
+bool ReplacementFile::isSameFileAs(const ReplacementFile& other) const {
+    if (m_old && other.m_old)
+        return sameInode(m_oldStatus, other.m_oldStatus);
+    struct stat mine { };
+    struct stat theirs { };
+    return ::fstat(folder(), &mine) == 0 && ::fstat(other.folder(), &theirs) == 0
+        && sameInode(mine, theirs) && m_target.name == other.m_target.name;
 }
 
-void ReplacementFile::createTemporaryFile() {
-    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        const std::string name = temporaryName(m_target);
-        // 0666 lets the umask decide for a new list, as for any file the user creates.
-        m_newFd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (m_newFd >= 0) {
-            m_temporaryPath = name;
-            return;
-        }
-        if (errno != EEXIST && errno != EINTR)
-            return;
+RecordEntry ReplacementFile::recordEntry() const {
+    return { m_target.folderPath, m_temporaryName, m_target.name };
+}
+
+bool ReplacementFile::createTemporary() {
+    // A replacement is private until it has the old file's attributes; a new list gets what the
+    // umask and the folder's default access list give any new file of the user.
+    const mode_t mode = m_old ? S_IRUSR | S_IWUSR : 0666;
+    m_new = UniqueFd(::openat(folder(), m_temporaryName.c_str(),
+        O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode));
+    if (!m_new) {
+        if (errno == EACCES || errno == EPERM)
+            return false;
+        throw ProgramError("Cannot create file ", m_path);
     }
-}
-
-void ReplacementFile::takeOldAttributes(const struct stat& old) const {
-    // The owner first, since a change of owner clears the set-user-ID bits. A process that may
-    // not give the file away keeps at least the group where it belongs to it; what the system
-    // refuses stays as the new file has it.
-    if (::fchown(m_newFd, old.st_uid, old.st_gid) != 0)
-        ::fchown(m_newFd, static_cast<uid_t>(-1), old.st_gid);
-    if (::fchmod(m_newFd, old.st_mode & 07777) != 0)
-        throw cannotCreate(m_path);
+    m_temporaryMade = true;
+    if (m_old && !takeAttributes(m_old.get(), m_oldStatus, m_new.get()))
+        throw ProgramError("Cannot create file ", m_path);
+    return true;
 }
 
 void ReplacementFile::write(const std::vector<SharedText>& lines) {
-    if (m_inPlace) {
-        m_lines = &lines;
-        return;
-    }
-    writeLines(m_newFd, lines);
-    const bool synced = ::fsync(m_newFd) == 0;
-    const int fd = m_newFd;
-    m_newFd = -1;
-    closeChecked(fd);
-    if (!synced)
+    writeLines(m_new.get(), lines);
+    const bool synced = ::fsync(m_new.get()) == 0;
+    const bool closed = ::close(m_new.release()) == 0 || errno == EINTR;
+    if (!synced || !closed)
         throw writeError();
 }
 
-void ReplacementFile::writeInPlace(const std::string& bytes, bool fromLines) {
-    if (::ftruncate(m_oldFd, 0) != 0 || ::lseek(m_oldFd, 0, SEEK_SET) != 0)
+void ReplacementFile::moveIntoPlace() {
+    if (::renameat(folder(), m_temporaryName.c_str(), folder(), m_target.name.c_str()) != 0)
+        throw ProgramError("Cannot create file ", m_path);
+    m_temporaryMade = false;
+}
+
+bool ReplacementFile::canWriteInPlace() const {
+    return m_readable;
+}
+
+void ReplacementFile::writeInPlace(const std::string& bytes) {
+    if (!m_writtenInPlace)
+        m_oldBytes = readAll(m_old.get());
+    m_writtenInPlace = true;
+    if (::lseek(m_old.get(), 0, SEEK_SET) != 0)
         throw writeError();
-    if (fromLines)
-        writeLines(m_oldFd, *m_lines);
-    else
-        writeBytes(m_oldFd, bytes);
-    if (::fsync(m_oldFd) != 0)
+    writeBytes(m_old.get(), bytes);
+    if (::ftruncate(m_old.get(), std::ssize(bytes)) != 0 || ::fsync(m_old.get()) != 0)
         throw writeError();
 }
 
-void ReplacementFile::put() {
-    if (m_inPlace) {
-        m_oldBytes = readAll(m_oldFd);
-        try {
-            writeInPlace({}, true);
-        } catch (const ProgramError&) {
-            undo();
-            throw;
-        }
+void ReplacementFile::restoreInPlace() noexcept {
+    if (!m_writtenInPlace)
         return;
+    try {
+        writeInPlace(m_oldBytes);
+    } catch (const ProgramError&) {
+        // Nothing better is left to try; the error being reported is the first one.
     }
-    if (!m_hadOldFile) {
-        if (std::rename(m_temporaryPath.c_str(), m_target.c_str()) != 0)
-            throw cannotCreate(m_path);
-        m_temporaryPath.clear();
-        return;
-    }
-    // Swapping the two names keeps a file under each: the old one waits under the temporary
-    // name until the save ends.
-    if (::renameat2(AT_FDCWD, m_temporaryPath.c_str(), AT_FDCWD, m_target.c_str(), RENAME_EXCHANGE)
-        == 0) {
-        m_oldAt = std::move(m_temporaryPath);
-        m_temporaryPath.clear();
-        return;
-    }
-    if (errno != EINVAL && errno != ENOSYS)
-        throw cannotCreate(m_path);
-    // A file system that cannot swap (vfat): the old file moves aside first.
-    const std::string aside = temporaryName(m_target);
-    if (std::rename(m_target.c_str(), aside.c_str()) != 0)
-        throw cannotCreate(m_path);
-    if (std::rename(m_temporaryPath.c_str(), m_target.c_str()) != 0) {
-        std::rename(aside.c_str(), m_target.c_str());
-        throw cannotCreate(m_path);
-    }
-    m_oldAt = aside;
-    m_temporaryPath.clear();
-}
-
-void ReplacementFile::undo() noexcept {
-    if (m_inPlace) {
-        try {
-            writeInPlace(m_oldBytes, false);
-        } catch (const ProgramError&) {
-            // Nothing better is left to try; the error being reported is the first one.
-        }
-        return;
-    }
-    if (m_oldAt.empty()) {
-        ::unlink(m_target.c_str());
-        return;
-    }
-    // Should the system refuse, the old file stays under its waiting name rather than be lost.
-    if (std::rename(m_oldAt.c_str(), m_target.c_str()) == 0)
-        m_oldAt.clear();
-}
-
-void ReplacementFile::keep() noexcept {
-    if (!m_oldAt.empty())
-        ::unlink(m_oldAt.c_str());
-    m_oldAt.clear();
-}
-
-bool ReplacementFile::isReachedBy(const std::string& otherPath) const {
-    struct stat status { };
-    return ::stat(otherPath.c_str(), &status) == 0 && status.st_dev == m_device
-        && status.st_ino == m_inode;
 }
 
 } // namespace huemill

@@ -9,17 +9,6 @@ set -euo pipefail
 program=${1:?usage: user_session.sh PATH_TO_HUEMILL}
 
 . "$(dirname "$0")/../support/session.sh" user_session.sh
-# Waits for a window whose name matches, and gives its id.
-window_named() {
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name "$1" 2> /dev/null | head -n 1 || true)
-        [[ -n $id ]] && { echo "$id"; return; }
-        sleep 0.05
-    done
-    fail "no window named '$1'"
-}
-keys() { xdotool key --delay 40 "$@"; sleep 0.2; }
-type_text() { xdotool type --delay 30 "$1"; sleep 0.2; }
 clipboard() { xclip -o -selection clipboard 2> /dev/null || true; }
 
 "$program" &

@@ -183,31 +183,28 @@ INSTANTIATE_TEST_SUITE_P(ListFileFaults, SaveFaultTest,
         SaveFault { "MissingFolder", Place::MissingFolder, 2, 5, true }),
     [](const auto& info) { return std::string(info.param.label); });
 
-// The list layer's swaps of two files come here (the test is linked with --wrap=renameat2), so
-// that a row can make one fail, or all of them as a file system that cannot swap does.
-int swapsBeforeFailure = -1; // the swaps that still succeed before one fails; -1: none fails
-int swapError = 0;
-bool swapsUnsupported = false;
+// The list layer's renames come here (the test is linked with --wrap=renameat), so that a row
+// can make one fail.
+int renamesBeforeFailure = -1; // the renames that still succeed before one fails; -1: none fails
 
 } // namespace
 } // namespace huemill
 
-extern "C" int __real_renameat2(int, const char*, int, const char*, unsigned);
-extern "C" int __wrap_renameat2(
-    int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) {
+extern "C" int __real_renameat(int, const char*, int, const char*);
+extern "C" int __wrap_renameat(int fromFolder, const char* from, int toFolder, const char* to) {
     using namespace huemill;
-    if (swapsUnsupported || (swapsBeforeFailure >= 0 && swapsBeforeFailure-- == 0)) {
-        errno = swapsUnsupported ? EINVAL : swapError;
+    if (renamesBeforeFailure >= 0 && renamesBeforeFailure-- == 0) {
+        errno = EIO;
         return -1;
     }
-    return __real_renameat2(fromFolder, from, toFolder, to, flags);
+    return __real_renameat(fromFolder, from, toFolder, to);
 }
 
 namespace huemill {
 namespace {
 
 // Saving over a pair as a user may have set it up: private, linked, read-only, in a folder that
-// takes no new file, or with a file system that fails or cannot swap. Rows that depend on
+// takes no new file, or with a file system that fails a rename. Rows that depend on
 // permissions run as an unprivileged user, since root may write any file.
 struct PairFault {
     const char* label;
@@ -215,9 +212,10 @@ struct PairFault {
     bool namesLinked = false; // the names file is a link to a file in another folder
     bool valuesReachNames = false; // the values file's name is a link to the names file
     bool unprivileged = false;
-    int swapsBeforeFailure = -1;
-    bool swapsUnsupported = false;
+    int renamesBeforeFailure = -1;
     const char* failingFile = nullptr; // "names" or "values": Cannot create file; else saved
+    // The save failed after its step was on record: the next load finishes it.
+    bool finishedByLoad = false;
 };
 
 void PrintTo(const PairFault& fault, std::ostream* out) {
@@ -270,8 +268,7 @@ bool rerunAsNobody(std::string& why) {
 class PairFaultTest : public ListFileFaultsTest, public ::testing::WithParamInterface<PairFault> {
 protected:
     ~PairFaultTest() override {
-        swapsBeforeFailure = -1;
-        swapsUnsupported = false;
+        renamesBeforeFailure = -1;
         // The folder must be writable again for it to be removed.
         ::chmod(path("pair").c_str(), 0755);
     }
@@ -327,19 +324,24 @@ TEST_P(PairFaultTest, KeepsWhatTheUserHad) {
 
     add("Sky", "#87CEEB");
     add("Brick", "#B22222");
-    swapsBeforeFailure = fault.swapsBeforeFailure;
-    swapError = EIO;
-    swapsUnsupported = fault.swapsUnsupported;
+    renamesBeforeFailure = fault.renamesBeforeFailure;
     save(names);
-    swapsBeforeFailure = -1;
-    swapsUnsupported = false;
+    renamesBeforeFailure = -1;
 
-    const bool saved = fault.failingFile == nullptr;
-    if (saved) {
+    const bool saved = fault.failingFile == nullptr || fault.finishedByLoad;
+    if (fault.failingFile == nullptr) {
         EXPECT_EQ(platform.errors(), std::vector<Text> {});
     } else {
         expectOneError(
             "Cannot create file " + (std::string(fault.failingFile) == "names" ? names : values));
+    }
+    if (fault.finishedByLoad) {
+        platform.boxes.clear();
+        open(names);
+        EXPECT_EQ(platform.errors(), std::vector<Text> {});
+        EXPECT_EQ(form.ComboBox1.items(), (std::vector<SharedText> { "Sky", "Brick" }));
+        EXPECT_EQ(
+            form.StringGrid1.column(1), (std::vector<SharedText> { "#87CEEB", "#B22222", "" }));
     }
     EXPECT_EQ(testing::readBytes(names), saved ? "Sky\r\nBrick\r\n" : kOldNames);
     if (!fault.valuesReachNames) {
@@ -372,9 +374,12 @@ INSTANTIATE_TEST_SUITE_P(ListFileFaults, PairFaultTest,
             .failingFile = "values" },
         PairFault {
             .label = "WritablePairInAReadOnlyFolder", .folderMode = 0555, .unprivileged = true },
-        PairFault { .label = "SecondSwapFails", .swapsBeforeFailure = 1, .failingFile = "values" },
-        PairFault { .label = "FirstSwapFails", .swapsBeforeFailure = 0, .failingFile = "names" },
-        PairFault { .label = "FileSystemCannotSwap", .swapsUnsupported = true },
+        PairFault { .label = "SecondRenameFails",
+            .renamesBeforeFailure = 1,
+            .failingFile = "values",
+            .finishedByLoad = true },
+        PairFault {
+            .label = "FirstRenameFails", .renamesBeforeFailure = 0, .failingFile = "names" },
         PairFault { .label = "ValuesNameReachesTheNamesFile",
             .valuesReachNames = true,
             .failingFile = "values" }),

@@ -2,6 +2,7 @@
 # run (also its HOME, so nothing of the user's is read or written), the program ended with the
 # script, and checks that count their failures.
 # Usage: . session.sh SCRIPT_NAME; start the program with: "$program" & pid=$!
+# It also gives the helpers that find a window by its name and type keys and text into it.
 [[ -n ${DISPLAY:-} ]] || { echo "$1 needs an X server: run it with scripts/with-xvfb" >&2; exit 2; }
 work=$(mktemp -d)
 chmod 700 "$work"
@@ -26,3 +27,15 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
+
+# Waits for a window whose name matches, and gives its id.
+window_named() {
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "$1" 2> /dev/null | head -n 1 || true)
+        [[ -n $id ]] && { echo "$id"; return; }
+        sleep 0.05
+    done
+    fail "no window named '$1'"
+}
+keys() { xdotool key --delay 40 "$@"; sleep 0.2; }
+type_text() { xdotool type --delay 30 "$1"; sleep 0.2; }

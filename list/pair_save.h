@@ -1,0 +1,24 @@
+// How a list's pair is saved and read back whole: one save at a time in a folder, the two files
+// replaced as one step through a save record, or in place where the folder takes no new file,
+// and a load that first finishes or undoes a save that was stopped midway. list_files.h says
+// what a caller is promised; this file is how.
+#pragma once
+
+#include "list/pair_folder.h"
+#include "toolkit/shared_text.h"
+
+#include <string>
+#include <vector>
+
+namespace huemill {
+
+// Saves the pair as list_files.h's saveListPair describes.
+void savePair(const std::string& namesPath, const std::string& valuesPath,
+    const std::vector<SharedText>& names, const std::vector<SharedText>& values);
+
+// Takes the folder's shared lock for a load, after finishing or undoing a stopped save of the
+// pair; a folder that could not be opened is read without. False when the stopped save can be
+// neither finished nor undone.
+bool lockForLoad(const PairFolder& folder);
+
+} // namespace huemill

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# A save killed midway, seen from outside: the built program saves a list over an old pair
+# through the real save dialog and is killed with SIGKILL (by strace, at a chosen system call)
+# after the first rename, and once more after both renames before the folder is synced. A fresh
+# program then loads the pair through the open dialog and saves it elsewhere: what it loaded is
+# the whole new pair, and no file of the killed save is left.
+# Usage: scripts/with-xvfb killed_save.sh PATH_TO_HUEMILL
+set -euo pipefail
+program=${1:?usage: killed_save.sh PATH_TO_HUEMILL}
+command -v strace > /dev/null || { echo "SKIP: strace (package strace) is not installed"; exit 0; }
+
+. "$(dirname "$0")/../support/session.sh" killed_save.sh
+# File > Save List or File > Load List (key s or l) of a file through the real dialog.
+through_dialog() {
+    xdotool windowfocus --sync "$main"
+    keys alt+f "$1"
+    dialog=$(window_named "$2")
+    xdotool windowfocus --sync "$dialog"
+    type_text "$3"
+    keys Return
+}
+start() {
+    "$@" &
+    pid=$!
+    main=$(window_named '^Huemill - Final Beta$')
+    xdotool windowfocus --sync "$main"
+    sleep 0.3
+}
+bytes() { od -An -c "$1" | tr -s ' ' | tr -d '\n'; }
+
+old_names='Old\r\n' old_values='#010203\r\n\r\n'
+new_names='Warm\r\n' new_values='#C8FFFF\r\n\r\n'
+
+killed_save() { # label, strace injection, expected names and values on disk after the kill
+    printf "$old_names" > "$work/warm.clr"
+    printf "$old_values" > "$work/warm.hex"
+    start strace -f -o /dev/null -e trace=renameat,fsync -e inject="$2" "$program"
+    # The red channel 200 (#C8FFFF), then Options > Enable Lists, the name Warm, Add To List.
+    keys Tab ctrl+a
+    type_text 200
+    keys alt+o l
+    keys Tab Tab Tab
+    type_text Warm
+    keys Tab Tab space
+    through_dialog s 'Save|save' "$work/warm.clr"
+    for _ in $(seq 50); do kill -0 "$pid" 2> /dev/null || break; sleep 0.1; done
+    kill -0 "$pid" 2> /dev/null && fail "$1: the save was not killed"
+    wait "$pid" || true
+    pid=
+    check "$1: names file on disk" "$(printf "$3" | bytes /dev/stdin)" "$(bytes "$work/warm.clr")"
+    check "$1: values file on disk" "$(printf "$4" | bytes /dev/stdin)" "$(bytes "$work/warm.hex")"
+    check "$1: records of the step" 1 "$(ls -A "$work" | grep -c '^\.huemill-.*\.save$' || true)"
+
+    # A fresh program loads the pair and saves what it loaded as another pair.
+    start "$program"
+    through_dialog l 'Open|open|Load' "$work/warm.clr"
+    sleep 0.3
+    through_dialog s 'Save|save' "$work/check.clr"
+    for _ in $(seq 50); do [[ -f $work/check.hex ]] && break; sleep 0.1; done
+    xdotool windowfocus --sync "$main"
+    keys ctrl+x
+    wait "$pid" || fail "$1: the fresh program exited with an error"
+    pid=
+    check "$1: names loaded" "$(printf "$new_names" | bytes /dev/stdin)" "$(bytes "$work/check.clr")"
+    check "$1: values loaded" "$(printf "$new_values" | bytes /dev/stdin)" "$(bytes "$work/check.hex")"
+    check "$1: files of the killed save left" "" "$(cd "$work" && ls -A | grep huemill || true)"
+    rm -f "$work/check.clr" "$work/check.hex"
+}
+
+# The second rename's entry: the names file is new, the values file still old.
+killed_save "after the first rename" renameat:signal=KILL:when=2 "$new_names" "$old_values"
+# The fourth sync (both files, the record, then the folder): both renamed, the record left.
+killed_save "after both renames" fsync:signal=KILL:when=4 "$new_names" "$new_values"
+
+[[ $failures -eq 0 ]] || fail "$failures checks failed"
+echo "PASS"

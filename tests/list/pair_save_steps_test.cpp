@@ -1,0 +1,315 @@
+// A save of a list pair seen step by step, through the system calls that change the disk (the
+// test is linked with --wrap for write, fsync, renameat and unlinkat): a process killed after any
+// of them leaves a pair that loads whole, old or new, and nothing that outlives the next save;
+// two processes saving one pair over and over never mix it; and the folder is synced after the
+// last rename.
+#include "list/line_writer.h"
+#include "list/list_files.h"
+#include "tests/support/temporary_folder.h"
+#include "toolkit/program_error.h"
+
+#include <algorithm>
+#include <csignal>
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace huemill {
+namespace {
+
+namespace fs = std::filesystem;
+using Lines = std::vector<SharedText>;
+
+// One system call of a save: its name, and the file it worked on (the folder, for a rename or
+// removal) as device and inode, and whether that is a folder.
+struct Step {
+    std::string call;
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool onFolder = false;
+};
+
+std::vector<Step>* trace = nullptr; // the steps of a save being watched
+int killAfterStep = 0; // in a child: the step after which it is killed; 0: never
+int stepsDone = 0;
+
+void stepDone(const char* call, int fd) {
+    if (trace) {
+        Step step { call };
+        struct stat status { };
+        if (::fstat(fd, &status) == 0)
+            step = { call, status.st_dev, status.st_ino, S_ISDIR(status.st_mode) };
+        trace->push_back(step);
+    }
+    if (killAfterStep > 0 && ++stepsDone == killAfterStep)
+        ::raise(SIGKILL);
+}
+
+} // namespace
+} // namespace huemill
+
+extern "C" {
+ssize_t __real_write(int, const void*, size_t);
+int __real_fsync(int);
+int __real_renameat(int, const char*, int, const char*);
+int __real_unlinkat(int, const char*, int);
+
+ssize_t __wrap_write(int fd, const void* bytes, size_t size) {
+    const ssize_t written = __real_write(fd, bytes, size);
+    huemill::stepDone("write", fd);
+    return written;
+}
+int __wrap_fsync(int fd) {
+    const int result = __real_fsync(fd);
+    huemill::stepDone("fsync", fd);
+    return result;
+}
+int __wrap_renameat(int fromFolder, const char* from, int toFolder, const char* to) {
+    const int result = __real_renameat(fromFolder, from, toFolder, to);
+    huemill::stepDone("renameat", toFolder);
+    return result;
+}
+int __wrap_unlinkat(int folder, const char* name, int flags) {
+    const int result = __real_unlinkat(folder, name, flags);
+    huemill::stepDone("unlinkat", folder);
+    return result;
+}
+}
+
+namespace huemill {
+namespace {
+
+struct List {
+    Lines names;
+    Lines values;
+    bool operator==(const List&) const = default;
+};
+
+// Lists of several blocks, of other lengths, so that a mix of two shows in either file.
+List makeList(const std::string& tag, int entries) {
+    List list;
+    for (int i = 0; i < entries; ++i) {
+        list.names.push_back(tag + " entry " + std::to_string(i) + std::string(i % 40, '.'));
+        list.values.push_back("#" + tag.substr(0, 1) + std::to_string(100000 + i).substr(1));
+    }
+    list.values.emplace_back();
+    return list;
+}
+
+const List kOld = makeList("Old", 300);
+const List kNew = makeList("New", 700);
+const List kThird = makeList("Third", 5);
+
+List load(const std::string& names) {
+    const LoadedList loaded = loadListPair(names);
+    return { loaded.names, loaded.values };
+}
+
+void save(const std::string& names, const List& list) {
+    saveListPair(names, list.names, list.values);
+}
+
+std::string describe(const List& list) {
+    return list == kOld ? "the old pair" : list == kNew ? "the new pair" : "a mixed pair";
+}
+
+std::vector<std::string> entries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Runs an action in a child process, killed after the given step; whether it was killed.
+bool killedAfter(int step, const std::function<void()>& action) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        killAfterStep = step;
+        try {
+            action();
+        } catch (const ProgramError&) {
+            ::_exit(2);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0))
+        << "the save failed, status " << status;
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+std::vector<Step> stepsOf(const std::function<void()>& action) {
+    std::vector<Step> steps;
+    trace = &steps;
+    action();
+    trace = nullptr;
+    return steps;
+}
+
+TEST(PairSaveStepsTest, AKillAfterAnyStepLeavesAWholePairAndNothingAfterTheNextSaveOrLoad) {
+    const testing::TemporaryFolder folder;
+    const std::string names = folder.path("WARM.clr");
+    save(names, kOld);
+    const std::vector<Step> steps = stepsOf([&] { save(names, kNew); });
+    ASSERT_GE(steps.size(), 10u);
+    const std::vector<std::string> pair = { "WARM.clr", "WARM.hex" };
+
+    // Each step is a row twice: once the next to come is a load, once a save.
+    for (bool loadFirst : { true, false }) {
+        bool newSeen = false;
+        for (std::size_t step = 1; step <= steps.size(); ++step) {
+            SCOPED_TRACE("killed after step " + std::to_string(step) + " (" + steps[step - 1].call
+                + "), then a " + (loadFirst ? "load" : "save"));
+            save(names, kOld);
+            ASSERT_TRUE(killedAfter(static_cast<int>(step), [&] { save(names, kNew); }));
+            if (loadFirst) {
+                const List loaded = load(names);
+                EXPECT_TRUE(loaded == kOld || loaded == kNew) << describe(loaded);
+                // Once the new pair is on record, every later kill gives it too.
+                EXPECT_TRUE(loaded == kNew || !newSeen) << describe(loaded);
+                newSeen = newSeen || loaded == kNew;
+                EXPECT_EQ(entries(folder.root()), pair);
+            } else {
+                save(names, kThird);
+                EXPECT_EQ(entries(folder.root()), pair);
+                EXPECT_EQ(load(names), kThird);
+            }
+        }
+        if (loadFirst) {
+            EXPECT_TRUE(newSeen) << "no kill left the new pair";
+        }
+    }
+    // Past the last step the save runs to its end.
+    EXPECT_FALSE(killedAfter(static_cast<int>(steps.size()) + 1, [&] { save(names, kNew); }));
+    EXPECT_EQ(load(names), kNew);
+}
+
+// In a process of root, becomes another user, for whom folder permissions hold.
+void becomeAnotherUserWhenRoot() {
+    constexpr uid_t kNobody = 65534;
+    if (::geteuid() == 0
+        && (::setgroups(0, nullptr) != 0 || ::setresgid(kNobody, kNobody, kNobody) != 0
+            || ::setresuid(kNobody, kNobody, kNobody) != 0))
+        ::_exit(3);
+}
+
+// There the files are written in place: a kill may leave new names beside old colours, but never
+// a file emptied or cut short, since nothing is cut before the new text is written.
+TEST(PairSaveStepsTest, InAFolderThatTakesNoNewFileAKillLeavesEachFileWhole) {
+    const testing::TemporaryFolder folder;
+    const std::string where = folder.path("locked");
+    const std::string names = where + "/WARM.clr";
+    const std::string values = where + "/WARM.hex";
+    fs::create_directory(where);
+    ASSERT_EQ(::chmod(folder.root().c_str(), 0755), 0);
+    // More than one write buffer of the line writer, so that a text written in pieces would show.
+    const List large = makeList("Large", 4000);
+    const std::pair<std::string, std::string> files[] = {
+        { names, linesText(kOld.names) + "|" + linesText(large.names) },
+        { values, linesText(kOld.values) + "|" + linesText(large.values) },
+    };
+    bool killed = true;
+    for (int step = 1; killed && step < 100; ++step) {
+        SCOPED_TRACE("killed after step " + std::to_string(step));
+        ::chmod(where.c_str(), 0755);
+        for (const auto& [file, texts] : files) {
+            testing::writeBytes(file, texts.substr(0, texts.find('|')));
+            ASSERT_EQ(::chown(file.c_str(), ::geteuid() == 0 ? 65534 : ::geteuid(), -1), 0);
+        }
+        ASSERT_EQ(::chmod(where.c_str(), 0555), 0);
+        killed = killedAfter(step, [&] {
+            becomeAnotherUserWhenRoot();
+            save(names, large);
+        });
+        for (const auto& [file, texts] : files) {
+            const std::string bytes = testing::readBytes(file);
+            const std::size_t bar = texts.find('|');
+            EXPECT_TRUE(bytes == texts.substr(0, bar) || bytes == texts.substr(bar + 1))
+                << file << " holds " << bytes.size() << " bytes";
+        }
+    }
+    EXPECT_FALSE(killed) << "the save never ran to its end";
+    EXPECT_EQ(load(names), large);
+    EXPECT_EQ(entries(where), (std::vector<std::string> { "WARM.clr", "WARM.hex" }));
+    ::chmod(where.c_str(), 0755);
+}
+
+TEST(PairSaveStepsTest, TheFolderIsSyncedAfterTheLastRename) {
+    const testing::TemporaryFolder folder;
+    const std::string names = folder.path("WARM.clr");
+    save(names, kOld);
+    struct stat where { };
+    ASSERT_EQ(::stat(folder.root().c_str(), &where), 0);
+    const std::vector<Step> steps = stepsOf([&] { save(names, kNew); });
+
+    const auto isRename = [](const Step& step) { return step.call == "renameat"; };
+    ASSERT_EQ(std::count_if(steps.begin(), steps.end(), isRename), 2);
+    const auto lastRename = std::find_if(steps.rbegin(), steps.rend(), isRename).base();
+    // Before the record goes, or a power cut could leave neither it nor the renames.
+    const auto recordRemoved = std::find_if(
+        lastRename, steps.end(), [](const Step& step) { return step.call == "unlinkat"; });
+    ASSERT_NE(recordRemoved, steps.end());
+    const auto syncsTheFolder = [&](const Step& step) {
+        return step.call == "fsync" && step.onFolder && step.device == where.st_dev
+            && step.inode == where.st_ino;
+    };
+    EXPECT_TRUE(std::any_of(lastRename, recordRemoved, syncsTheFolder))
+        << "no sync of the folder between the last rename and the record's removal";
+    EXPECT_TRUE(std::any_of(recordRemoved, steps.end(), syncsTheFolder))
+        << "no sync of the folder after the record's removal";
+    // Both files were synced before either rename.
+    const auto firstRename = std::find_if(steps.begin(), steps.end(), isRename);
+    EXPECT_GE(std::count_if(steps.begin(), firstRename,
+                  [](const Step& step) { return step.call == "fsync" && !step.onFolder; }),
+        3)
+        << "the two files and the record";
+}
+
+TEST(PairSaveStepsTest, TwoProcessesSavingOnePairNeverMixIt) {
+    const testing::TemporaryFolder folder;
+    const std::string names = folder.path("SHARED.clr");
+    const List first = makeList("First", 400);
+    const List second = makeList("Second", 90);
+    save(names, first);
+    constexpr int kRounds = 150;
+    std::vector<pid_t> children;
+    // Two writers, each with its own list, and a reader that checks every load.
+    for (int role = 0; role < 3; ++role) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            int mixed = 0;
+            try {
+                for (int round = 0; round < kRounds; ++round) {
+                    if (role < 2) {
+                        save(names, role == 0 ? first : second);
+                        continue;
+                    }
+                    const List loaded = load(names);
+                    mixed += loaded != first && loaded != second;
+                }
+            } catch (const ProgramError&) {
+                ::_exit(2);
+            }
+            ::_exit(mixed == 0 ? 0 : 1);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "status " << status << " (1: a load saw a mixed pair, 2: an error)";
+    }
+    const List loaded = load(names);
+    EXPECT_TRUE(loaded == first || loaded == second);
+    EXPECT_EQ(entries(folder.root()), (std::vector<std::string> { "SHARED.clr", "SHARED.hex" }));
+}
+
+} // namespace
+} // namespace huemill
