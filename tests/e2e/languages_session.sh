@@ -8,15 +8,6 @@ set -euo pipefail
 program=${1:?usage: languages_session.sh PATH_TO_HUEMILL}
 
 . "$(dirname "$0")/../support/session.sh" languages_session.sh
-window_named() {
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name "$1" 2> /dev/null | head -n 1 || true)
-        [[ -n $id ]] && { echo "$id"; return; }
-        sleep 0.05
-    done
-    fail "no window named '$1'"
-}
-keys() { xdotool key --delay 40 "$@"; sleep 0.2; }
 paste_text() { printf '%s' "$1" | xclip -selection clipboard; keys ctrl+v; }
 
 # LANG, a name, its bytes in the code page (printf escapes), a word the code page lacks.
