@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <utility>
 
 namespace huemill {
@@ -132,9 +133,11 @@ void SingleLineEdit::undoEdit() {
 }
 
 bool SingleLineEdit::event(QEvent* event) {
+    // A deferred delete ends the field inside its event.
+    const QPointer<SingleLineEdit> alive(this);
     ++m_eventDepth;
     const bool handled = QLineEdit::event(event);
-    if (--m_eventDepth == 0)
+    if (alive && --m_eventDepth == 0)
         settle();
     return handled;
 }
@@ -174,7 +177,7 @@ void SingleLineEdit::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    // Undoing again is the only redo.
+    // Redo does nothing: undoing again is the only redo.
     if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
         if (event->matches(QKeySequence::Undo))
             undoEdit();
