@@ -9,7 +9,8 @@
 // code page cannot hold it.
 // Undo is the classic one step (edit_undo.h), by key or context menu, an edit of the user's like
 // any other; a text the program sets ends the step. Qt's own history, which would keep every edit
-// until the next text set, is emptied after each edit; nothing reaches it.
+// until the next text set, is emptied after each edit, and neither its undo nor its redo is
+// reached.
 #pragma once
 
 #include "edit_undo.h"
