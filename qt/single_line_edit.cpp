@@ -2,6 +2,7 @@
 
 #include "qt_text.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -9,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <utility>
 
 namespace huemill {
@@ -27,15 +29,29 @@ QString singleLineText(const QString& text) {
 
 namespace {
 
-// The item is known by its caption, before the tab that leads to its shortcut, as QLineEdit
-// names it in the language in use.
-QAction* standardPasteItem(const QMenu& menu) {
-    const QString caption = QLineEdit::tr("&Paste");
+// An item of the standard context menu is known by its caption, before the tab that leads to its
+// shortcut, as QLineEdit names it in the language in use.
+QAction* standardItem(const QMenu& menu, const QString& caption) {
     for (QAction* action : menu.actions()) {
         if (action->text().section(u'\t', 0, 0) == caption)
             return action;
     }
     return nullptr;
+}
+
+// Puts an item of the same look and state, doing what it is given, in the place of a standard
+// item; returns it.
+template<typename Choose>
+QAction* replaceStandardItem(QMenu& menu, const QString& caption, Choose&& choose) {
+    QAction* standard = standardItem(menu, caption);
+    if (!standard)
+        return nullptr;
+    auto* item = new QAction(standard->icon(), standard->text(), &menu);
+    item->setEnabled(standard->isEnabled());
+    QObject::connect(item, &QAction::triggered, &menu, std::forward<Choose>(choose));
+    menu.insertAction(standard, item);
+    menu.removeAction(standard);
+    return item;
 }
 
 // A key that would type a text the code page cannot hold (no shortcut: neither Ctrl nor Meta
@@ -53,11 +69,17 @@ SingleLineEdit::SingleLineEdit(QWidget* parent)
     // The user's own edits send textEdited, then textChanged with the same text; a textChanged
     // without it is a text set from outside the field's editing.
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (!m_undoing)
+            m_undo.edited(m_settled, state(), m_typed);
         m_userEdited = true;
         m_editedText = text;
     });
-    connect(this, &QLineEdit::textChanged, this,
-        [this](const QString& text) { takeOutsideText(text); });
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        takeOutsideText(text);
+        noteState();
+    });
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this] { noteState(); });
+    connect(this, &QLineEdit::selectionChanged, this, [this] { noteState(); });
 }
 
 void SingleLineEdit::takeOutsideText(const QString& text) {
@@ -65,10 +87,77 @@ void SingleLineEdit::takeOutsideText(const QString& text) {
         m_userEdited = false;
         return;
     }
-    if (m_programChange || !takesOutsideText())
+    // Set by the program, or by Qt for it: as a native control's text set, that ends the step.
+    if (m_programChange || !takesOutsideText()) {
+        m_undo.clear();
         return;
+    }
     emit textEdited(singleLineText(text));
     m_userEdited = false;
+}
+
+FieldState SingleLineEdit::state() const {
+    FieldState state { text(), cursorPosition(), cursorPosition() };
+    if (hasSelectedText())
+        state.anchor = state.caret == selectionStart() ? selectionEnd() : selectionStart();
+    return state;
+}
+
+void SingleLineEdit::restoreSelection(const FieldState& state) {
+    if (state.anchor == state.caret)
+        setCursorPosition(state.caret);
+    else
+        setSelection(state.anchor, state.caret - state.anchor);
+}
+
+// A change inside one of the field's events is part of what the event does; any other is the
+// field's state from then on.
+void SingleLineEdit::noteState() {
+    if (m_eventDepth == 0)
+        m_settled = state();
+}
+
+void SingleLineEdit::undoEdit() {
+    if (isReadOnly() || !m_undo.available())
+        return;
+    const FieldState back = m_undo.undo(state());
+    // Through Qt's own editing, so that the text goes on as the user's edit (textEdited, then
+    // textChanged) to the widget above.
+    m_undoing = true;
+    selectAll();
+    insert(back.text);
+    m_undoing = false;
+    // Unless the program has just replaced the text the undo put back.
+    if (text() == back.text)
+        restoreSelection(back);
+}
+
+bool SingleLineEdit::event(QEvent* event) {
+    // A deferred delete ends the field inside its event.
+    const QPointer<SingleLineEdit> alive(this);
+    ++m_eventDepth;
+    const bool handled = QLineEdit::event(event);
+    if (alive && --m_eventDepth == 0)
+        settle();
+    return handled;
+}
+
+void SingleLineEdit::settle() {
+    if ((isUndoAvailable() || isRedoAvailable()) && !m_composing)
+        emptyQtHistory();
+    m_settled = state();
+}
+
+// QLineEdit forgets its history only when its text is set, and then puts the caret at the end.
+// The same text set again changes nothing a listener or a screen reader is told of.
+void SingleLineEdit::emptyQtHistory() {
+    const FieldState kept = state();
+    const QAccessible::UpdateHandler handler = QAccessible::installUpdateHandler([](auto*) {});
+    programChange([&] {
+        setText(kept.text);
+        restoreSelection(kept);
+    });
+    QAccessible::installUpdateHandler(handler);
 }
 
 void SingleLineEdit::pasteFrom(QClipboard::Mode mode) {
@@ -88,11 +177,20 @@ void SingleLineEdit::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    // Redo does nothing: undoing again is the only redo.
+    if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
+        if (event->matches(QKeySequence::Undo))
+            undoEdit();
+        event->accept();
+        return;
+    }
     if (typesRefusedText(*event)) {
         event->accept();
         return;
     }
+    m_typed = event->text();
     QLineEdit::keyPressEvent(event);
+    m_typed.clear();
 }
 
 void SingleLineEdit::mouseReleaseEvent(QMouseEvent* event) {
@@ -110,15 +208,15 @@ void SingleLineEdit::mouseReleaseEvent(QMouseEvent* event) {
 void SingleLineEdit::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    // The standard Paste item inserts the clipboard as it is: an item of the same look takes
-    // its place.
-    if (QAction* standard = standardPasteItem(*menu)) {
-        auto* paste = new QAction(standard->icon(), standard->text(), menu);
-        paste->setEnabled(standard->isEnabled());
-        connect(paste, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
-        menu->insertAction(standard, paste);
-        menu->removeAction(standard);
-    }
+    // The standard Paste item inserts the clipboard as it is, and Undo and Redo work Qt's
+    // history: Paste and Undo are done here, and there is no redo.
+    replaceStandardItem(
+        *menu, QLineEdit::tr("&Paste"), [this] { pasteFrom(QClipboard::Clipboard); });
+    if (QAction* undo = replaceStandardItem(*menu, QLineEdit::tr("&Undo"), [this] { undoEdit(); }))
+        undo->setEnabled(m_undo.available());
+    if (QAction* redo = standardItem(*menu, QLineEdit::tr("&Redo")))
+        menu->removeAction(redo);
+    connect(menu, &QMenu::triggered, this, [this] { settle(); });
     menu->popup(event->globalPos());
 }
 
@@ -146,16 +244,20 @@ void SingleLineEdit::dropEvent(QDropEvent* event) {
 void SingleLineEdit::inputMethodEvent(QInputMethodEvent* event) {
     const QString commit = singleLineText(event->commitString());
     const bool held = codePageHolds(commit);
+    m_composing = !event->preeditString().isEmpty();
+    m_typed = held ? commit : QString();
     if (held && commit == event->commitString()) {
         QLineEdit::inputMethodEvent(event);
-        return;
+    } else {
+        // A refused commit replaces nothing either; the input method's pending text stays on
+        // show.
+        QInputMethodEvent line(event->preeditString(), event->attributes());
+        if (held)
+            line.setCommitString(commit, event->replacementStart(), event->replacementLength());
+        QLineEdit::inputMethodEvent(&line);
+        event->setAccepted(line.isAccepted());
     }
-    // A refused commit replaces nothing either; the input method's pending text stays on show.
-    QInputMethodEvent line(event->preeditString(), event->attributes());
-    if (held)
-        line.setCommitString(commit, event->replacementStart(), event->replacementLength());
-    QLineEdit::inputMethodEvent(&line);
-    event->setAccepted(line.isAccepted());
+    m_typed.clear();
 }
 
 } // namespace huemill

@@ -7,7 +7,13 @@
 // A text set on the field by anything but the program (an assistive technology writing its
 // value) comes in the same way, as an edit of the user's; the widget above refuses it when the
 // code page cannot hold it.
+// Undo is the classic one step (edit_undo.h), by key or context menu, an edit of the user's like
+// any other; a text the program sets ends the step. Qt's own history, which would keep every edit
+// until the next text set, is emptied after each edit, and neither its undo nor its redo is
+// reached.
 #pragma once
+
+#include "edit_undo.h"
 
 #include <QClipboard>
 #include <QLineEdit>
@@ -35,6 +41,7 @@ protected:
     // know of moments when only Qt itself sets it.
     virtual bool takesOutsideText() const { return true; }
 
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -45,9 +52,29 @@ private:
     void pasteFrom(QClipboard::Mode mode);
     void takeOutsideText(const QString& text);
 
+    FieldState state() const;
+    // Puts back the caret and selection of a state whose text the field holds.
+    void restoreSelection(const FieldState& state);
+    void noteState();
+    void undoEdit();
+    // After an event or a context menu's item: the user's edit, if any, is done.
+    void settle();
+    void emptyQtHistory();
+
     bool m_programChange = false;
     bool m_userEdited = false;
     QString m_editedText;
+
+    EditUndo m_undo;
+    bool m_undoing = false;
+    // The field before the edit under way: as it was when the last event ended, or when the
+    // program or anything else outside the field's events last changed it.
+    FieldState m_settled;
+    int m_eventDepth = 0;
+    // What the key or input method being handled types.
+    QString m_typed;
+    // The input method's pending text is on show, and setting the text would end it.
+    bool m_composing = false;
 };
 
 } // namespace huemill

@@ -2,8 +2,9 @@
 # What a screen reader reads of the built program, read from outside over the accessibility bus
 # as one reads it: the names of the main window's and the about box's objects, the one object
 # that claims the focus at start and after each change of view (full list view opened and
-# closed, rolled up and down), the name box's label, the menu items' keys, and the samples'
-# colours after a change. Keys and clicks go in through the X server.
+# closed, rolled up and down), the name box's label, the menu items' keys, the samples'
+# colours after a change, and the text changes typing tells of. Keys and clicks go in through the
+# X server.
 # Usage: scripts/with-xvfb --wm openbox scripts/with-atspi accessibility_tree.py PATH_TO_HUEMILL
 import os
 import subprocess
@@ -12,6 +13,7 @@ import tempfile
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 # The names the program's code gives its controls, which a user never sees.
 INTERNAL_NAMES = {
@@ -76,6 +78,26 @@ def keys(*names):
 def type_text(text):
     subprocess.run(["xdotool", "type", "--delay", "30", text], check=True)
     time.sleep(0.3)
+
+
+def text_changes(node, action):
+    """The changes of node's text a screen reader is told of while action runs."""
+    changes = []
+
+    def record(event):
+        if event.source == node:
+            changes.append((event.type.minor, event.any_data))
+
+    pyatspi.Registry.registerEventListener(record, "object:text-changed")
+    action()
+    context = GLib.MainContext.default()
+    deadline = time.time() + 0.5
+    while time.time() < deadline:
+        while context.iteration(False):
+            pass
+        time.sleep(0.02)
+    pyatspi.Registry.deregisterEventListener(record, "object:text-changed")
+    return changes
 
 
 def click(node):
@@ -156,10 +178,12 @@ try:
     labels = [relation.getTarget(0).name for relation in box.getRelationSet()
               if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY]
     check("name box labelled by", ["Custom Color Name:"], labels)
-    click(box.getChildAtIndex(1))
-    type_text("Sky")
-    check("name box keeps its name", "Custom Color Name:", box.name)
     field = box.getChildAtIndex(1)
+    click(field)
+    # Each typed character once, and not the whole text again after each.
+    check("typing tells of each character", [("insert", "S"), ("insert", "k"), ("insert", "y")],
+          text_changes(field, lambda: type_text("Sky")))
+    check("name box keeps its name", "Custom Color Name:", box.name)
     check("name box holds the typed name", "Sky", field.queryText().getText(0, -1))
     check("focused in the name box", ["text 'Custom Color Name:'"], focused(main))
 
