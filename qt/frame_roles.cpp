@@ -1,6 +1,7 @@
 #include "frame_roles.h"
 
 #include "frame_widgets.h"
+#include "help_viewer.h"
 #include "shape_widget.h"
 
 #include <QAccessibleWidget>
@@ -8,12 +9,32 @@
 namespace huemill {
 namespace {
 
+// Qt tells a widget whose focus proxy has the focus as focused itself.
+class ViewportAccessible : public QAccessibleWidget {
+public:
+    explicit ViewportAccessible(QWidget* viewport)
+        : QAccessibleWidget(viewport, QAccessible::Client) { }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focused = false;
+        return state;
+    }
+};
+
 // The widgets have no meta-object of their own, so each is recognised under its Qt class.
 QAccessibleInterface* describeFrame(const QString& className, QObject* object) {
     if (className == QLatin1String("QFrame") && dynamic_cast<PanelWidget*>(object))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Pane);
-    if (className == QLatin1String("QWidget") && dynamic_cast<ShapeWidget*>(object))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    if (className != QLatin1String("QWidget"))
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (dynamic_cast<ShapeWidget*>(object))
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    if (dynamic_cast<HelpViewer*>(object))
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    if (object->objectName() == QLatin1String("qt_scrollarea_viewport"))
+        return new ViewportAccessible(widget);
     return nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "help_viewer.h"
 
+#include "frame_roles.h"
 #include "message_box.h"
 #include "window_frame.h"
 
@@ -64,6 +65,7 @@ void report(const QString& message, QWidget* parent) {
 HelpViewer::HelpViewer(QWidget* parent)
     : QWidget(parent, Qt::Window)
     , m_browser(new QTextBrowser(this)) {
+    installFrameRoles();
     setObjectName(kViewerName);
     setAccessibleName(kViewerTitle);
     setWindowTitle(kViewerTitle);

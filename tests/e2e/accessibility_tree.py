@@ -1,10 +1,10 @@
 #!/usr/bin/python3
 # What a screen reader reads of the built program, read from outside over the accessibility bus
-# as one reads it: the names of the main window's and the about box's objects, the one object
-# that claims the focus at start and after each change of view (full list view opened and
-# closed, rolled up and down), the name box's label, the menu items' keys, the samples'
-# colours after a change, and the text changes typing tells of. Keys and clicks go in through the
-# X server.
+# as one reads it: the names of the main window's, the about box's and the help window's objects,
+# the one object that claims the focus at start, after each change of view (full list view
+# opened and closed, rolled up and down) and in each window, the name box's label, the menu
+# items' keys, the samples' colours after a change, and the text changes typing tells of. Keys
+# and clicks go in through the X server.
 # Usage: scripts/with-xvfb --wm openbox scripts/with-atspi accessibility_tree.py PATH_TO_HUEMILL
 import os
 import subprocess
@@ -211,6 +211,13 @@ try:
     check("picture named", True, find(about, "image", "Huemill icon") is not None)
     check("focused in the about box", ["push button 'OK'"], focused(about))
     keys("Return")
+
+    # The help window: a window of its own, its text the one object with the focus.
+    keys("F1")
+    viewer = wait_for(lambda: window(app, "Huemill Help"), "help window")
+    check("help window read as a window", "frame", viewer.getRoleName())
+    check("no internal name in the help window", [], internal_names(viewer))
+    check("focused in the help window", ["label 'Help text'"], focused(viewer))
 finally:
     program.terminate()
     program.wait()
