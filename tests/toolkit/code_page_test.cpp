@@ -84,13 +84,14 @@ constexpr CharacterCase kCharacters[] = {
     { 1258, 0xDE, u'\u0303' },
     { 874, 0xA1, u'\u0E01' },
     { 874, 0x80, u'\u20AC' },
-    // Bytes a code page leaves undefined have the character of their own number.
+    // Bytes a code page leaves undefined: below 0xA0 the control of their own number, from 0xA0
+    // a private-use character, since their own number there is a letter of other languages.
     { 1252, 0x81, u'\u0081' },
-    { 1253, 0xAA, u'\u00AA' },
-    { 1255, 0xCA, u'\u00CA' },
-    { 1257, 0xA1, u'\u00A1' },
-    { 874, 0xDB, u'\u00DB' },
-    { 874, 0xFF, u'\u00FF' },
+    { 1253, 0xAA, u'\uF7AA' },
+    { 1255, 0xCA, u'\uF7CA' },
+    { 1257, 0xA1, u'\uF7A1' },
+    { 874, 0xDB, u'\uF7DB' },
+    { 874, 0xFF, u'\uF7FF' },
 };
 
 TEST(CodePageTest, ConvertsBytesAsTheCodePageDefinesThem) {
@@ -117,10 +118,13 @@ TEST(CodePageTest, EveryByteConvertsBackToItself) {
 
 TEST(CodePageTest, HasNoByteForACharacterItLacks) {
     // Dotless i, L with stroke, Cyrillic Zhe, e acute, a precomposed e with circumflex and dot
-    // below (no normalisation), the replacement character, half of a character beyond the BMP.
+    // below (no normalisation), the replacement character, half of a character beyond the BMP,
+    // and letters whose numbers are bytes the code page leaves undefined: u umlaut in Hebrew,
+    // feminine ordinal in Greek, y umlaut in Thai.
     const std::pair<int, char16_t> lacking[] = { { 1252, u'\u0131' }, { 1250, u'\u0131' },
         { 1251, u'\u0141' }, { 1253, u'\u0416' }, { 874, u'\u00E9' }, { 1258, u'\u1EC7' },
-        { 1252, u'\uFFFD' }, { 1252, char16_t { 0xD83D } } };
+        { 1252, u'\uFFFD' }, { 1252, char16_t { 0xD83D } }, { 1255, u'\u00FC' },
+        { 1253, u'\u00AA' }, { 874, u'\u00FF' } };
     for (const auto& [number, character] : lacking)
         EXPECT_FALSE(findCodePage(number)->byteOf(character)) << number << " " << int { character };
 }
