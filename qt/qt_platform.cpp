@@ -122,7 +122,6 @@ std::optional<std::string> QtPlatform::chooseFile(const FileDialogRequest& reque
     QFileDialog dialog(dialogOwner());
     centreFrameOnScreenWhenShown(dialog);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    useLastingButtonIcons(dialog);
     const bool save = request.kind == FileDialogRequest::Kind::Save;
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // The program itself reports a name it cannot open, and replaces a file without asking.
@@ -134,6 +133,8 @@ std::optional<std::string> QtPlatform::chooseFile(const FileDialogRequest& reque
     dialog.setDefaultSuffix(toQt(request.defaultExtension));
     if (!request.presetFileName.empty())
         dialog.selectFile(QFile::decodeName(QByteArray::fromStdString(request.presetFileName)));
+    // After the settings: the accept mode makes the dialog's buttons anew.
+    useLastingButtonIcons(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();

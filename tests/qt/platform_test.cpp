@@ -219,6 +219,31 @@ private slots:
         QCOMPARE(iconKeys.mid(2), iconKeys.mid(0, 2));
     }
 
+    void fileDialogButtonsKeepTheStylesIconsAcrossOpenings() {
+        const QString styleName = QApplication::style()->name();
+        QApplication::setStyle(new ButtonIconsStyle(QStyleFactory::create(styleName)));
+        const auto restoreStyle
+            = qScopeGuard([&] { QApplication::setStyle(QStyleFactory::create(styleName)); });
+        QtPlatform platform;
+        QList<qint64> iconKeys;
+        ModalWatcher watcher([&](QWidget& modal) {
+            for (QAbstractButton* button : modal.findChild<QDialogButtonBox*>()->buttons())
+                iconKeys << (button->icon().isNull() ? 0 : button->icon().cacheKey());
+            static_cast<QDialog&>(modal).reject();
+        });
+        for (const auto kind : { FileDialogRequest::Kind::Open, FileDialogRequest::Kind::Save }) {
+            FileDialogRequest request;
+            request.kind = kind;
+            iconKeys.clear();
+            platform.chooseFile(request);
+            platform.chooseFile(request);
+            QCOMPARE(iconKeys.size(), 4);
+            QVERIFY(!iconKeys.contains(0));
+            QCOMPARE(iconKeys.mid(2), iconKeys.mid(0, 2));
+        }
+        QCOMPARE(watcher.seen(), 4);
+    }
+
     void saveDialogAddsTheExtensionAndReplacesWithoutAsking() {
         QtPlatform platform;
         QTemporaryDir folder;
