@@ -201,9 +201,11 @@ int measureActions(int warmUp, const char* only) {
                 "use):\n",
         warmUp, kRuns, accessibility());
     int over = 0;
+    int measured = 0;
     for (const ActionKind& kind : kActionKinds) {
         if (only && std::strcmp(only, kind.name) != 0)
             continue;
+        ++measured;
         int iteration = 0;
         for (; iteration < warmUp; ++iteration) {
             kind.act(shown, iteration);
@@ -232,9 +234,16 @@ int measureActions(int warmUp, const char* only) {
         std::printf("a message box was shown: %s\n", shown.platform.messages[0].c_str());
         return 1;
     }
+    if (measured == 0) {
+        std::printf("no action kind is named %s\n", only);
+        return 1;
+    }
     std::printf("action kinds over the limit: %d\n", over);
-    return 0;
+    return over > 0 ? 1 : 0;
 }
+
+// What the full list of long names may add over the empty window.
+constexpr long kFullListLimitBytes = 12'000'000;
 
 int measureFullList() {
     char folder[] = "/tmp/huemill-memory-XXXXXX";
@@ -264,7 +273,7 @@ int measureFullList() {
                     "over the empty window's %.1f MB (limit +12 MB), heap in use %+.1f MB\n",
                     accessibility(), (full - empty) * 1024 / 1e6, empty * 1024 / 1e6,
                     (heapFull - heapEmpty) * 1024 / 1e6);
-                status = 0;
+                status = (full - empty) * 1024 > kFullListLimitBytes ? 1 : 0;
             }
         }
     }

@@ -32,7 +32,8 @@ bool captionFits(const Caption& caption, const QFont& font);
 QFont fittedFont(const Caption& caption, const QFont& font);
 
 // Sets the widget's font fitted to its caption now and again each time its model has changed
-// (after the widget has shown the change), starting each time from the font it has now.
+// (after the widget has shown the change), starting each time from the font it had when this was
+// called (the layout's), so that a caption that has become shorter grows back.
 void keepCaptionInBox(QWidget& widget, Control& model);
 
 } // namespace huemill

@@ -198,4 +198,6 @@ const std::array<CodePageTable, kCodePageCount> kCodePageTables = { {
         } },
 } };
 
+static_assert(kCodePageCount == 10, "a table for each code page");
+
 } // namespace huemill
