@@ -19,13 +19,6 @@ through_dialog() {
     type_text "$3"
     keys Return
 }
-start() {
-    "$@" &
-    pid=$!
-    main=$(window_named '^Huemill - Final Beta$')
-    xdotool windowfocus --sync "$main"
-    sleep 0.3
-}
 bytes() { od -An -c "$1" | tr -s ' ' | tr -d '\n'; }
 
 old_names='Old\r\n' old_values='#010203\r\n\r\n'
@@ -34,7 +27,7 @@ new_names='Warm\r\n' new_values='#C8FFFF\r\n\r\n'
 killed_save() { # label, strace injection, expected names and values on disk after the kill
     printf "$old_names" > "$work/warm.clr"
     printf "$old_values" > "$work/warm.hex"
-    start strace -f -o /dev/null -e trace=renameat,fsync -e inject="$2" "$program"
+    start_program strace -f -o /dev/null -e trace=renameat,fsync -e inject="$2" "$program"
     # The red channel 200 (#C8FFFF), then Options > Enable Lists, the name Warm, Add To List.
     keys Tab ctrl+a
     type_text 200
@@ -52,7 +45,7 @@ killed_save() { # label, strace injection, expected names and values on disk aft
     check "$1: records of the step" 1 "$(ls -A "$work" | grep -c '^\.huemill-.*\.save$' || true)"
 
     # A fresh program loads the pair and saves what it loaded as another pair.
-    start "$program"
+    start_program "$program"
     through_dialog l 'Open|open|Load' "$work/warm.clr"
     sleep 0.3
     through_dialog s 'Save|save' "$work/check.clr"

@@ -20,11 +20,7 @@ languages=(
 )
 for entry in "${languages[@]}"; do
     IFS='|' read -r locale name bytes foreign <<< "$entry"
-    LC_ALL= LC_CTYPE= LANG=$locale "$program" &
-    pid=$!
-    main=$(window_named '^Huemill - Final Beta$')
-    xdotool windowfocus --sync "$main"
-    sleep 0.3
+    start_program env LC_ALL= LC_CTYPE= LANG="$locale" "$program"
     # Options > Enable Lists; the name box is three stops after Set The Color.
     keys alt+o l
     keys Tab Tab Tab Tab

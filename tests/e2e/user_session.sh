@@ -11,11 +11,7 @@ program=${1:?usage: user_session.sh PATH_TO_HUEMILL}
 . "$(dirname "$0")/../support/session.sh" user_session.sh
 clipboard() { xclip -o -selection clipboard 2> /dev/null || true; }
 
-"$program" &
-pid=$!
-main=$(window_named '^Huemill - Final Beta$')
-xdotool windowfocus --sync "$main"
-sleep 0.3
+start_program "$program"
 
 # The focus starts on "Set The Color"; the next stop is the red field.
 keys Tab ctrl+a

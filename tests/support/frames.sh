@@ -1,5 +1,5 @@
-# Sourced after session.sh by the scripts that look at windows under a real window manager: the
-# program started with its main window active, a window's place and size, its frame as the window manager draws it (_NET_FRAME_EXTENTS), the
+# Sourced after session.sh by the scripts that look at windows under a real window manager: a
+# window's place and size, its frame as the window manager draws it (_NET_FRAME_EXTENTS), the
 # window that takes the focus next, and checks that a frame lies centred on the screen or whole
 # in it, or a figure at most a limit. Places and sizes are the screen's pixels.
 read -r screen_width screen_height <<< "$(xdpyinfo | awk '/dimensions:/ {sub("x", " ", $2); print $2}')"
@@ -60,18 +60,4 @@ check_whole_on_screen() { # description, id
         echo "FAILED: $1: frame ${w}x$h at $x,$y on ${screen_width}x$screen_height"
         failures=$((failures + 1))
     fi
-}
-# Starts the program and waits for its main window, then activates it: sets pid and main.
-start_program() { # program
-    "$1" 2>> "$work/program.log" &
-    pid=$!
-    main=
-    for _ in $(seq 100); do
-        main=$(xdotool search --onlyvisible --name '^Huemill - Final Beta$' 2> /dev/null | head -n 1 || true)
-        [[ -n $main ]] && break
-        sleep 0.05
-    done
-    [[ -n $main ]] || fail "the main window did not appear"
-    xdotool windowactivate --sync "$main" 2> /dev/null || xdotool windowfocus --sync "$main"
-    sleep 0.3
 }

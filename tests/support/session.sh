@@ -1,7 +1,7 @@
 # Sourced by the scripts that drive the built program on an X server: a private folder for the
 # run (also its HOME, so nothing of the user's is read or written), the program ended with the
 # script, and checks that count their failures.
-# Usage: . session.sh SCRIPT_NAME; start the program with: "$program" & pid=$!
+# Usage: . session.sh SCRIPT_NAME; then start_program "$program" (or a command that runs it).
 # It also gives the helpers that find a window by its name and type keys and text into it.
 [[ -n ${DISPLAY:-} ]] || { echo "$1 needs an X server: run it with scripts/with-xvfb" >&2; exit 2; }
 work=$(mktemp -d)
@@ -36,6 +36,15 @@ window_named() {
         sleep 0.05
     done
     fail "no window named '$1'"
+}
+# Starts the command (the program, or a command that runs it) and waits for the main window,
+# then activates it: sets pid and main.
+start_program() {
+    "$@" &
+    pid=$!
+    main=$(window_named '^Huemill - Final Beta$')
+    xdotool windowactivate --sync "$main" 2> /dev/null || xdotool windowfocus --sync "$main"
+    sleep 0.3
 }
 keys() { xdotool key --delay 40 "$@"; sleep 0.2; }
 type_text() { xdotool type --delay 30 "$1"; sleep 0.2; }
