@@ -173,7 +173,7 @@ void removeLastEntry(bench::BenchWindow& shown, ListShape shape, int) {
     refill(shown, shape);
     TForm1& form = shown.form;
     const int last = form.ComboBox1.count() - 1;
-    Text name = form.ComboBox1.item(last);
+    Text name = form.ComboBox1.item(last).text();
     form.ComboBox1.deleteItem(last);
     form.StringGrid1.setCell(0, last, {});
     form.StringGrid1.setCell(1, last, {});

@@ -35,7 +35,7 @@ void ColorList::matchListEntry() {
         return;
     const int row = rows.back();
     c.ComboBox1.setItemIndex(row);
-    c.ComboBox1.setText(c.ComboBox1.item(row));
+    c.ComboBox1.setText(c.ComboBox1.item(row).text());
 }
 
 void ColorList::AddToLstBtnClick() {
@@ -86,19 +86,19 @@ void ColorList::DelFrLstBtnClick() {
     grid.setRowCount(grid.rowCount() - 1);
     c.ComboBox1.deleteItem(k);
     c.ComboBox1.setItemIndex(shown);
-    c.Edit1.setText(grid.cell(kColorColumn, shown));
+    c.Edit1.setText(grid.cell(kColorColumn, shown).text());
     // The refresh may select a later entry with the same colour; the name shown is this one's.
     refresh.Update();
-    c.ComboBox1.setText(c.ComboBox1.item(shown));
+    c.ComboBox1.setText(c.ComboBox1.item(shown).text());
 }
 
 void ColorList::ComboBox1Click() {
-    c.Edit1.setText(c.StringGrid1.cell(kColorColumn, c.ComboBox1.itemIndex()));
+    c.Edit1.setText(c.StringGrid1.cell(kColorColumn, c.ComboBox1.itemIndex()).text());
     refresh.Update();
 }
 
 void ColorList::StringGrid1DblClick() {
-    c.Edit1.setText(c.StringGrid1.cell(kColorColumn, c.StringGrid1.row()));
+    c.Edit1.setText(c.StringGrid1.cell(kColorColumn, c.StringGrid1.row()).text());
     refresh.Update();
 }
 

@@ -6,7 +6,7 @@
 
 namespace huemill {
 
-QString toQt(const Text& text) {
+QString toQt(std::string_view text) {
     const CodePage& page = userCodePage();
     QString shown(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
     QChar* out = shown.data();

@@ -10,11 +10,12 @@
 #include <QColor>
 #include <QString>
 #include <optional>
+#include <string_view>
 
 namespace huemill {
 
 // Every byte has a character, one UTF-16 unit long, so byte offsets are character offsets.
-QString toQt(const Text& text);
+QString toQt(std::string_view text);
 
 // Nothing when the code page cannot hold one of the characters: such a text is refused where
 // it comes in, never stored with a stand-in.

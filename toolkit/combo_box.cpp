@@ -56,7 +56,7 @@ void ComboBox::userSelect(int index) {
         return;
     app().runUnit([&] {
         setItemIndex(index);
-        setText(item(index));
+        setText(item(index).text());
         if (onClick)
             onClick();
     });

@@ -46,8 +46,7 @@ public:
         return { m_raw.inlined.bytes, static_cast<std::size_t>(m_raw.inlined.tag >> 1) };
     }
     operator std::string_view() const noexcept { return view(); }
-    // A copy of the bytes, for what takes a Text of its own.
-    operator Text() const { return Text(view()); }
+    // A copy of the bytes, for what keeps a Text of its own.
     Text text() const { return Text(view()); }
 
     std::size_t size() const noexcept { return view().size(); }

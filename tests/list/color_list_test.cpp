@@ -39,7 +39,7 @@ protected:
         std::vector<Entry> result;
         for (int row = 0; row < n; ++row) {
             EXPECT_EQ(form.ComboBox1.item(row), grid.cell(0, row)) << "row " << row;
-            result.push_back({ grid.cell(0, row), grid.cell(1, row) });
+            result.push_back({ grid.cell(0, row).text(), grid.cell(1, row).text() });
         }
         EXPECT_EQ(grid.cell(0, n), "") << "last row";
         EXPECT_EQ(grid.cell(1, n), "") << "last row";
@@ -326,7 +326,7 @@ void PrintTo(const Shown& shown, std::ostream* out) {
     *out << shown.index << " '" << shown.name << "'";
 }
 
-bool sameColorText(const Text& a, const Text& b) {
+bool sameColorText(std::string_view a, std::string_view b) {
     const auto fold = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
     if (a.size() != b.size())
         return false;
@@ -344,7 +344,7 @@ Shown scanResult(const TForm1& form, Shown shown) {
     for (int row = 0; row < grid.rowCount(); ++row) {
         if (sameColorText(form.Edit1.text(), grid.cell(1, row))) {
             shown.index = row < form.ComboBox1.count() ? row : -1;
-            shown.name = form.ComboBox1.item(row);
+            shown.name = form.ComboBox1.item(row).text();
         }
     }
     return shown;

@@ -200,7 +200,7 @@ private slots:
         QCOMPARE(fileBytes(saved), names);
 
         // The last line shown in the name box, and a letter typed after it.
-        m_shown->form.ComboBox1.setText(m_shown->form.ComboBox1.item(6));
+        m_shown->form.ComboBox1.setText(m_shown->form.ComboBox1.item(6).text());
         QLineEdit* field = nameField();
         field->setFocus();
         field->end(false);
