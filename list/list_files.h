@@ -21,7 +21,9 @@ namespace huemill {
 // it puts a new file under each name, so a file's other hard links keep the old list, and the
 // links that write_target.h follows stay links. Where the names file's folder takes no new file,
 // both files are written in place instead: not one step, since a kill between the two writes,
-// or during one, leaves a pair that does not belong together.
+// or during one, leaves a pair that does not belong together. A stopped save of another user
+// is left to him: its record keeps the pair from being saved, with "Cannot create file %s"
+// naming the names file, until his next save or load of it finishes it.
 // Fails with "Cannot create file %s" or "Stream write error".
 void saveListPair(const std::string& namesPath, const std::vector<SharedText>& names,
     const std::vector<SharedText>& values);
@@ -35,9 +37,10 @@ struct LoadedList {
 
 // Reads both files before giving anything back, the values file only as far as the table has
 // rows, under the shared lock of their folder, after finishing or undoing a stopped save of the
-// pair. Only regular files are read, without waiting on a pipe or device. Fails with "Cannot
-// open file %s" (the names file's, too, when a stopped save cannot be finished), "Line too
-// long", or "Unable to insert a line" when there are more names than the combo box holds.
+// pair; another user's stopped save is left alone and the pair read as it is. Only regular
+// files are read, without waiting on a pipe or device. Fails with "Cannot open file %s" (the
+// names file's, too, when a stopped save cannot be finished), "Line too long", or "Unable to
+// insert a line" when there are more names than the combo box holds.
 LoadedList loadListPair(const std::string& namesPath);
 
 } // namespace huemill

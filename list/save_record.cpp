@@ -125,13 +125,20 @@ bool hasSaveRecord(const PairFolder& folder) {
 
 bool recoverSave(const PairFolder& folder) {
     const std::string name = recordName(folder.namesName());
+    // Looked at before it is opened: another user's record is private to him, and a failed open
+    // of it must not stop this user's loads.
+    struct stat seen { };
+    if (::fstatat(folder.fd(), name.c_str(), &seen, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT;
+    if (!isUsersOwn(seen))
+        return true; // not this user's: left alone
     const UniqueFd fd(
         ::openat(folder.fd(), name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
     if (!fd)
         return errno == ENOENT || errno == ELOOP;
     struct stat status { };
     if (::fstat(fd.get(), &status) != 0 || !isUsersOwn(status))
-        return true; // not this user's: left alone
+        return true; // replaced since it was looked at, by something not this user's
     std::string bytes;
     const Record record = readRecord(fd.get(), bytes) ? parse(bytes) : Record {};
     for (const RecordEntry& entry : record.entries) {
