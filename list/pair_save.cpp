@@ -25,11 +25,19 @@ void syncFolders(const ReplacementFile& names, const ReplacementFile& values) {
 }
 
 void saveAsOneStep(SaveRecord& record, ReplacementFile& namesFile, ReplacementFile& valuesFile,
-    const std::vector<SharedText>& names, const std::vector<SharedText>& values) {
+    const std::vector<SharedText>& names, const std::vector<SharedText>& values,
+    const std::string& valuesPath) {
     namesFile.write(names);
     valuesFile.write(values);
     record.markReady();
     namesFile.moveIntoPlace();
+    // A new pair on a file system that ignores case may have two names for one file ("X.HEX"
+    // and its "X.hex"), which shows only now: the values would replace the names. (A kill before
+    // this check leaves that to the recovery, which cannot tell.)
+    if (!valuesFile.hadOldFile() && valuesFile.isNowSameFileAs(namesFile)) {
+        namesFile.removeNewFile();
+        throw cannotCreate(valuesPath);
+    }
     try {
         valuesFile.moveIntoPlace();
     } catch (const ProgramError&) {
@@ -80,7 +88,7 @@ void savePair(const std::string& namesPath, const std::string& valuesPath,
         throw cannotCreate(valuesPath);
     if (record.begin(folder, { namesFile.recordEntry(), valuesFile.recordEntry() }, namesPath)
         && namesFile.createTemporary() && valuesFile.createTemporary()) {
-        saveAsOneStep(record, namesFile, valuesFile, names, values);
+        saveAsOneStep(record, namesFile, valuesFile, names, values, valuesPath);
         return;
     }
     saveInPlace(namesFile, valuesFile, names, values, namesPath, valuesPath);

@@ -82,6 +82,14 @@ bool ReplacementFile::isSameFileAs(const ReplacementFile& other) const {
         && sameInode(mine, theirs) && m_target.name == other.m_target.name;
 }
 
+bool ReplacementFile::isNowSameFileAs(const ReplacementFile& other) const {
+    struct stat mine { };
+    struct stat theirs { };
+    return ::fstatat(folder(), m_target.name.c_str(), &mine, AT_SYMLINK_NOFOLLOW) == 0
+        && ::fstatat(other.folder(), other.m_target.name.c_str(), &theirs, AT_SYMLINK_NOFOLLOW) == 0
+        && sameInode(mine, theirs);
+}
+
 RecordEntry ReplacementFile::recordEntry() const {
     return { m_target.folderPath, m_temporaryName, m_target.name };
 }
@@ -115,6 +123,11 @@ void ReplacementFile::moveIntoPlace() {
     if (::renameat(folder(), m_temporaryName.c_str(), folder(), m_target.name.c_str()) != 0)
         throw ProgramError("Cannot create file ", m_path);
     m_temporaryMade = false;
+}
+
+void ReplacementFile::removeNewFile() noexcept {
+    if (!m_old)
+        ::unlinkat(folder(), m_target.name.c_str(), 0);
 }
 
 bool ReplacementFile::canWriteInPlace() const {

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <optional>
@@ -187,8 +188,9 @@ INSTANTIATE_TEST_SUITE_P(ListFileFaults, SaveFaultTest,
     [](const auto& info) { return std::string(info.param.label); });
 
 // The list layer's renames come here (the test is linked with --wrap=renameat), so that a row
-// can make one fail.
+// can make one fail, and a test can change the folder after one.
 int renamesBeforeFailure = -1; // the renames that still succeed before one fails; -1: none fails
+std::function<void()> afterRename;
 
 } // namespace
 } // namespace huemill
@@ -200,7 +202,10 @@ extern "C" int __wrap_renameat(int fromFolder, const char* from, int toFolder, c
         errno = EIO;
         return -1;
     }
-    return __real_renameat(fromFolder, from, toFolder, to);
+    const int result = __real_renameat(fromFolder, from, toFolder, to);
+    if (result == 0 && afterRename)
+        afterRename();
+    return result;
 }
 
 namespace huemill {
@@ -387,6 +392,30 @@ INSTANTIATE_TEST_SUITE_P(ListFileFaults, PairFaultTest,
             .valuesReachNames = true,
             .failingFile = "values" }),
     [](const auto& info) { return std::string(info.param.label); });
+
+// A new pair whose two names are one file where case is ignored ("WARM.HEX" and its values file
+// "WARM.hex"): a hard link made after the first rename stands for such a file system, showing
+// the names file under the values file's name. The values do not replace the names: the save
+// takes the names file back, and only the stand-in's second name of it is left.
+TEST_F(ListFileFaultsTest, ANewPairWhoseNamesAreOneFileWhereCaseIsIgnoredIsRefused) {
+    const std::string names = path("WARM.HEX");
+    const std::string values = path("WARM.hex");
+    bool linked = false;
+    afterRename = [&] {
+        if (!std::exchange(linked, true))
+            fs::create_hard_link(names, values);
+    };
+    add("Sky", "#87CEEB");
+    const ListState list = this->list();
+    save(names);
+    afterRename = {};
+
+    expectOneError("Cannot create file " + values);
+    EXPECT_EQ(entries(folder.root()), std::vector<std::string> { "WARM.hex" });
+    EXPECT_EQ(testing::readBytes(values), "Sky\r\n");
+    EXPECT_EQ(this->list(), list);
+    expectTheProgramGoesOn(list);
+}
 
 // A save of root's stopped after its first rename leaves its record, private to root, in a
 // folder that every user may write; root then puts the pair together by hand. Another user's
