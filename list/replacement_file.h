@@ -57,8 +57,10 @@ public:
     // Whether the old file can be written in place and read back.
     bool canWriteInPlace() const;
     // Writes the bytes over the old file's: one write, then the file cut to their length, then
-    // synced. Fails with "Stream write error" (after which restoreInPlace() puts the old bytes
-    // back).
+    // synced. Until the cut, the file holds the new bytes written so far followed by the old
+    // bytes beyond them, so a kill there leaves a shorter new text with the old one's tail after
+    // it; nothing is cut before all the new bytes are written. Fails with "Stream write error"
+    // (after which restoreInPlace() puts the old bytes back).
     void writeInPlace(const std::string& bytes);
     void restoreInPlace() noexcept;
 
