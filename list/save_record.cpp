@@ -143,6 +143,9 @@ bool recoverSave(const PairFolder& folder) {
     const Record record = readRecord(fd.get(), bytes) ? parse(bytes) : Record {};
     for (const RecordEntry& entry : record.entries) {
         const UniqueFd where = openFolder(folder.fd(), entry.folder);
+        // A folder out of reach may still hold a rename the step needs: the record waits for it.
+        if (!where && record.ready)
+            return false;
         if (!where || !isOwnTemporary(where.get(), entry))
             continue;
         const int done = record.ready

@@ -393,6 +393,38 @@ INSTANTIATE_TEST_SUITE_P(ListFileFaults, PairFaultTest,
             .failingFile = "values" }),
     [](const auto& info) { return std::string(info.param.label); });
 
+// A save stopped after its first rename, whose values file is reached through a link into
+// another folder, and that folder then moved away: a load cannot finish the step and fails,
+// keeping the record, and once the folder is back the next load finishes it.
+TEST_F(ListFileFaultsTest, AStoppedSaveWaitsForAFolderOutOfReach) {
+    const std::string where = path("pair");
+    const std::string names = where + "/WARM.clr";
+    fs::create_directory(where);
+    fs::create_directory(path("other"));
+    testing::writeBytes(names, "Old\r\n");
+    testing::writeBytes(path("other/WARM.hex"), "#010203\r\n\r\n");
+    fs::create_symlink("../other/WARM.hex", where + "/WARM.hex");
+    add("Sky", "#87CEEB");
+    renamesBeforeFailure = 1;
+    save(names);
+    renamesBeforeFailure = -1;
+    expectOneError("Cannot create file " + where + "/WARM.hex");
+    fs::rename(path("other"), path("away"));
+
+    platform.boxes.clear();
+    open(names);
+    expectOneError("Cannot open file " + names);
+    fs::rename(path("away"), path("other"));
+    platform.boxes.clear();
+    open(names);
+
+    EXPECT_EQ(platform.errors(), std::vector<Text> {});
+    EXPECT_EQ(form.ComboBox1.items(), std::vector<SharedText> { "Sky" });
+    EXPECT_EQ(form.StringGrid1.column(1), (std::vector<SharedText> { "#87CEEB", "" }));
+    EXPECT_EQ(entries(where), (std::vector<std::string> { "WARM.clr", "WARM.hex" }));
+    EXPECT_EQ(entries(path("other")), std::vector<std::string> { "WARM.hex" });
+}
+
 // A new pair whose two names are one file where case is ignored ("WARM.HEX" and its values file
 // "WARM.hex"): a hard link made after the first rename stands for such a file system, showing
 // the names file under the values file's name. The values do not replace the names: the save
