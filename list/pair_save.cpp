@@ -1,11 +1,10 @@
 #include "pair_save.h"
 
+#include "file_identity.h"
 #include "line_writer.h"
 #include "replacement_file.h"
 #include "save_record.h"
 #include "toolkit/program_error.h"
-
-#include <sys/stat.h>
 
 namespace huemill {
 namespace {
@@ -16,10 +15,7 @@ ProgramError cannotCreate(const std::string& path) {
 
 // Syncs the folders of the renamed files, each once.
 void syncFolders(const ReplacementFile& names, const ReplacementFile& values) {
-    struct stat a { };
-    struct stat b { };
-    const bool oneFolder = ::fstat(names.folder(), &a) == 0 && ::fstat(values.folder(), &b) == 0
-        && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    const bool oneFolder = isSameOpenFile(names.folder(), values.folder());
     if (!syncFolder(names.folder()) || (!oneFolder && !syncFolder(values.folder())))
         throw ProgramError("Stream write error");
 }
