@@ -20,8 +20,14 @@ namespace huemill {
 // the pair finishes the step. What a save keeps of the old files is file_attributes.h's list;
 // it puts a new file under each name, so a file's other hard links keep the old list, and the
 // links that write_target.h follows stay links. Where the names file's folder takes no new file,
-// both files are written in place instead: not one step, since a kill between the two writes,
-// or during one, leaves a pair that does not belong together.
+// both files are written in place instead, each in one write and then cut to its new length:
+// not one step, since a kill between the two files leaves a pair that does not belong together.
+// A kill before a file is cut leaves it holding the new text's start (all of it once its write
+// is done) followed by the old text beyond that, so a shorter new text keeps the old one's tail
+// until the cut; no file is emptied or cut before its new text is whole.
+// A stopped save of another user is left to him: its record keeps the pair from being saved,
+// with "Cannot create file %s" naming the names file, until his next save or load of it
+// finishes it.
 // Fails with "Cannot create file %s" or "Stream write error".
 void saveListPair(const std::string& namesPath, const std::vector<SharedText>& names,
     const std::vector<SharedText>& values);
@@ -35,9 +41,10 @@ struct LoadedList {
 
 // Reads both files before giving anything back, the values file only as far as the table has
 // rows, under the shared lock of their folder, after finishing or undoing a stopped save of the
-// pair. Only regular files are read, without waiting on a pipe or device. Fails with "Cannot
-// open file %s" (the names file's, too, when a stopped save cannot be finished), "Line too
-// long", or "Unable to insert a line" when there are more names than the combo box holds.
+// pair; another user's stopped save is left alone and the pair read as it is. Only regular
+// files are read, without waiting on a pipe or device. Fails with "Cannot open file %s" (the
+// names file's, too, when a stopped save cannot be finished), "Line too long", or "Unable to
+// insert a line" when there are more names than the combo box holds.
 LoadedList loadListPair(const std::string& namesPath);
 
 } // namespace huemill

@@ -11,7 +11,8 @@
 
 namespace huemill {
 
-// Opens the folder of a path (everything before its last "/", or the current folder).
+// Opens the folder that path names, from the open folder at (or AT_FDCWD) unless it is absolute;
+// one that may be searched but not listed is opened as a path only, without read access.
 UniqueFd openFolder(int at, const std::string& path);
 
 class PairFolder {

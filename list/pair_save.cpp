@@ -1,11 +1,10 @@
 #include "pair_save.h"
 
+#include "file_identity.h"
 #include "line_writer.h"
 #include "replacement_file.h"
 #include "save_record.h"
 #include "toolkit/program_error.h"
-
-#include <sys/stat.h>
 
 namespace huemill {
 namespace {
@@ -16,20 +15,25 @@ ProgramError cannotCreate(const std::string& path) {
 
 // Syncs the folders of the renamed files, each once.
 void syncFolders(const ReplacementFile& names, const ReplacementFile& values) {
-    struct stat a { };
-    struct stat b { };
-    const bool oneFolder = ::fstat(names.folder(), &a) == 0 && ::fstat(values.folder(), &b) == 0
-        && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    const bool oneFolder = isSameOpenFile(names.folder(), values.folder());
     if (!syncFolder(names.folder()) || (!oneFolder && !syncFolder(values.folder())))
         throw ProgramError("Stream write error");
 }
 
 void saveAsOneStep(SaveRecord& record, ReplacementFile& namesFile, ReplacementFile& valuesFile,
-    const std::vector<SharedText>& names, const std::vector<SharedText>& values) {
+    const std::vector<SharedText>& names, const std::vector<SharedText>& values,
+    const std::string& valuesPath) {
     namesFile.write(names);
     valuesFile.write(values);
     record.markReady();
     namesFile.moveIntoPlace();
+    // A new pair on a file system that ignores case may have two names for one file ("X.HEX"
+    // and its "X.hex"), which shows only now: the values would replace the names. (A kill before
+    // this check leaves that to the recovery, which cannot tell.)
+    if (!valuesFile.hadOldFile() && valuesFile.isNowSameFileAs(namesFile)) {
+        namesFile.removeNewFile();
+        throw cannotCreate(valuesPath);
+    }
     try {
         valuesFile.moveIntoPlace();
     } catch (const ProgramError&) {
@@ -80,7 +84,7 @@ void savePair(const std::string& namesPath, const std::string& valuesPath,
         throw cannotCreate(valuesPath);
     if (record.begin(folder, { namesFile.recordEntry(), valuesFile.recordEntry() }, namesPath)
         && namesFile.createTemporary() && valuesFile.createTemporary()) {
-        saveAsOneStep(record, namesFile, valuesFile, names, values);
+        saveAsOneStep(record, namesFile, valuesFile, names, values, valuesPath);
         return;
     }
     saveInPlace(namesFile, valuesFile, names, values, namesPath, valuesPath);

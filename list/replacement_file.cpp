@@ -1,13 +1,16 @@
 #include "replacement_file.h"
 
 #include "list/file_attributes.h"
+#include "list/file_identity.h"
 #include "list/line_writer.h"
+#include "list/read_to_end.h"
 #include "toolkit/program_error.h"
 
-#include <array>
 #include <cerrno>
 #include <fcntl.h>
+#include <optional>
 #include <unistd.h>
+#include <utility>
 
 namespace huemill {
 namespace {
@@ -19,24 +22,6 @@ ProgramError writeError() {
 std::string fileName(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string readAll(int fd) {
-    std::string bytes;
-    std::array<char, 64 * 1024> block;
-    for (;;) {
-        const ssize_t n = ::pread(fd, block.data(), block.size(), std::ssize(bytes));
-        if (n == 0)
-            return bytes;
-        if (n < 0 && errno != EINTR)
-            throw writeError();
-        if (n > 0)
-            bytes.append(block.data(), static_cast<std::size_t>(n));
-    }
-}
-
-bool sameInode(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 } // namespace
@@ -64,7 +49,7 @@ ReplacementFile::ReplacementFile(const PairFolder& folder, const std::string& pa
     if (!m_old && errno == EACCES)
         m_old = UniqueFd(::openat(where, name, O_WRONLY | kFlags));
     struct stat opened { };
-    if (!m_old || ::fstat(m_old.get(), &opened) != 0 || !sameInode(opened, m_oldStatus))
+    if (!m_old || ::fstat(m_old.get(), &opened) != 0 || !isSameInode(opened, m_oldStatus))
         throw refuse();
 }
 
@@ -75,11 +60,16 @@ ReplacementFile::~ReplacementFile() {
 
 bool ReplacementFile::isSameFileAs(const ReplacementFile& other) const {
     if (m_old && other.m_old)
-        return sameInode(m_oldStatus, other.m_oldStatus);
+        return isSameInode(m_oldStatus, other.m_oldStatus);
+    return isSameOpenFile(folder(), other.folder()) && m_target.name == other.m_target.name;
+}
+
+bool ReplacementFile::isNowSameFileAs(const ReplacementFile& other) const {
     struct stat mine { };
     struct stat theirs { };
-    return ::fstat(folder(), &mine) == 0 && ::fstat(other.folder(), &theirs) == 0
-        && sameInode(mine, theirs) && m_target.name == other.m_target.name;
+    return ::fstatat(folder(), m_target.name.c_str(), &mine, AT_SYMLINK_NOFOLLOW) == 0
+        && ::fstatat(other.folder(), other.m_target.name.c_str(), &theirs, AT_SYMLINK_NOFOLLOW) == 0
+        && isSameInode(mine, theirs);
 }
 
 RecordEntry ReplacementFile::recordEntry() const {
@@ -117,13 +107,22 @@ void ReplacementFile::moveIntoPlace() {
     m_temporaryMade = false;
 }
 
+void ReplacementFile::removeNewFile() noexcept {
+    if (!m_old)
+        ::unlinkat(folder(), m_target.name.c_str(), 0);
+}
+
 bool ReplacementFile::canWriteInPlace() const {
     return m_readable;
 }
 
 void ReplacementFile::writeInPlace(const std::string& bytes) {
-    if (!m_writtenInPlace)
-        m_oldBytes = readAll(m_old.get());
+    if (!m_writtenInPlace) {
+        std::optional<std::string> old = readToEnd(m_old.get());
+        if (!old)
+            throw writeError();
+        m_oldBytes = std::move(*old);
+    }
     m_writtenInPlace = true;
     if (::lseek(m_old.get(), 0, SEEK_SET) != 0)
         throw writeError();

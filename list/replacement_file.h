@@ -28,8 +28,14 @@ public:
     ReplacementFile& operator=(const ReplacementFile&) = delete;
 
     // Whether both names lead to one file: by name, through a link, as hard links, or on a file
-    // system that ignores case.
+    // system that ignores case. Where neither file is there yet, only by name: a file system that
+    // ignores case shows it only once one of them is made (isNowSameFileAs).
     bool isSameFileAs(const ReplacementFile& other) const;
+    // Whether there was an old file under the name.
+    bool hadOldFile() const { return static_cast<bool>(m_old); }
+    // Whether this file's name leads to the file other's name leads to now, after other was
+    // moved into place.
+    bool isNowSameFileAs(const ReplacementFile& other) const;
     // The temporary file and the file it will replace, as a save record names them.
     RecordEntry recordEntry() const;
     // The folder the file is in.
@@ -43,14 +49,18 @@ public:
     void write(const std::vector<SharedText>& lines);
     // Renames the temporary file over the old one. Fails with "Cannot create file %s".
     void moveIntoPlace();
+    // Takes back a new file (one with no old file under its name) that was moved into place.
+    void removeNewFile() noexcept;
     // The temporary file stays for the next save or load to rename.
     void leaveForRecovery() { m_temporaryMade = false; }
 
     // Whether the old file can be written in place and read back.
     bool canWriteInPlace() const;
     // Writes the bytes over the old file's: one write, then the file cut to their length, then
-    // synced. Fails with "Stream write error" (after which restoreInPlace() puts the old bytes
-    // back).
+    // synced. Until the cut, the file holds the new bytes written so far followed by the old
+    // bytes beyond them, so a kill there leaves a shorter new text with the old one's tail after
+    // it; nothing is cut before all the new bytes are written. Fails with "Stream write error"
+    // (after which restoreInPlace() puts the old bytes back).
     void writeInPlace(const std::string& bytes);
     void restoreInPlace() noexcept;
 

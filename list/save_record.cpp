@@ -1,12 +1,13 @@
 #include "save_record.h"
 
 #include "list/line_writer.h"
+#include "list/read_to_end.h"
 #include "toolkit/program_error.h"
 
-#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <fcntl.h>
+#include <optional>
 #include <random>
 #include <string_view>
 #include <sys/stat.h>
@@ -73,21 +74,6 @@ Record parse(std::string_view bytes) {
     return record;
 }
 
-bool readRecord(int fd, std::string& bytes) {
-    std::array<char, 4096> block;
-    for (;;) {
-        const ssize_t n = ::read(fd, block.data(), block.size());
-        if (n == 0)
-            return true;
-        if (n < 0 && errno != EINTR)
-            return false;
-        if (n > 0)
-            bytes.append(block.data(), static_cast<std::size_t>(n));
-        if (bytes.size() > kMaxRecordSize)
-            return false;
-    }
-}
-
 // Whether a file is one this user made and no one else could have changed.
 bool isUsersOwn(const struct stat& status) {
     return S_ISREG(status.st_mode) && status.st_uid == ::geteuid() && status.st_nlink == 1
@@ -125,17 +111,27 @@ bool hasSaveRecord(const PairFolder& folder) {
 
 bool recoverSave(const PairFolder& folder) {
     const std::string name = recordName(folder.namesName());
+    // Looked at before it is opened: another user's record is private to him, and a failed open
+    // of it must not stop this user's loads.
+    struct stat seen { };
+    if (::fstatat(folder.fd(), name.c_str(), &seen, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT;
+    if (!isUsersOwn(seen))
+        return true; // not this user's: left alone
     const UniqueFd fd(
         ::openat(folder.fd(), name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
     if (!fd)
         return errno == ENOENT || errno == ELOOP;
     struct stat status { };
     if (::fstat(fd.get(), &status) != 0 || !isUsersOwn(status))
-        return true; // not this user's: left alone
-    std::string bytes;
-    const Record record = readRecord(fd.get(), bytes) ? parse(bytes) : Record {};
+        return true; // replaced since it was looked at, by something not this user's
+    const std::optional<std::string> bytes = readToEnd(fd.get(), kMaxRecordSize);
+    const Record record = bytes ? parse(*bytes) : Record {};
     for (const RecordEntry& entry : record.entries) {
         const UniqueFd where = openFolder(folder.fd(), entry.folder);
+        // A folder out of reach may still hold a rename the step needs: the record waits for it.
+        if (!where && record.ready)
+            return false;
         if (!where || !isOwnTemporary(where.get(), entry))
             continue;
         const int done = record.ready

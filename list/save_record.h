@@ -37,7 +37,8 @@ bool hasSaveRecord(const PairFolder& folder);
 
 // Finishes or undoes the save that a record of this pair stands for, whose process is gone (the
 // caller holds the exclusive lock). False when that could not be done: a rename or removal
-// failed, and the record stays for the next time.
+// failed, or a folder of a ready record cannot be opened, and the record stays for the next
+// time.
 bool recoverSave(const PairFolder& folder);
 
 class SaveRecord {

@@ -2,13 +2,17 @@
 // into a full, read-only or missing folder over an existing pair, and loading huge, binary or
 // oversized files. A fault shows the program's message, leaves the old pair and the list as
 // they were, takes no more memory than a few blocks, and the program goes on.
+#include "list/list_files.h"
 #include "tests/support/list_form_fixture.h"
+#include "toolkit/program_error.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <optional>
 #include <random>
@@ -184,8 +188,9 @@ INSTANTIATE_TEST_SUITE_P(ListFileFaults, SaveFaultTest,
     [](const auto& info) { return std::string(info.param.label); });
 
 // The list layer's renames come here (the test is linked with --wrap=renameat), so that a row
-// can make one fail.
+// can make one fail, and a test can change the folder after one.
 int renamesBeforeFailure = -1; // the renames that still succeed before one fails; -1: none fails
+std::function<void()> afterRename;
 
 } // namespace
 } // namespace huemill
@@ -197,7 +202,10 @@ extern "C" int __wrap_renameat(int fromFolder, const char* from, int toFolder, c
         errno = EIO;
         return -1;
     }
-    return __real_renameat(fromFolder, from, toFolder, to);
+    const int result = __real_renameat(fromFolder, from, toFolder, to);
+    if (result == 0 && afterRename)
+        afterRename();
+    return result;
 }
 
 namespace huemill {
@@ -384,6 +392,126 @@ INSTANTIATE_TEST_SUITE_P(ListFileFaults, PairFaultTest,
             .valuesReachNames = true,
             .failingFile = "values" }),
     [](const auto& info) { return std::string(info.param.label); });
+
+// A save stopped after its first rename, whose values file is reached through a link into
+// another folder, and that folder then moved away: a load cannot finish the step and fails,
+// keeping the record, and once the folder is back the next load finishes it.
+TEST_F(ListFileFaultsTest, AStoppedSaveWaitsForAFolderOutOfReach) {
+    const std::string where = path("pair");
+    const std::string names = where + "/WARM.clr";
+    fs::create_directory(where);
+    fs::create_directory(path("other"));
+    testing::writeBytes(names, "Old\r\n");
+    testing::writeBytes(path("other/WARM.hex"), "#010203\r\n\r\n");
+    fs::create_symlink("../other/WARM.hex", where + "/WARM.hex");
+    add("Sky", "#87CEEB");
+    renamesBeforeFailure = 1;
+    save(names);
+    renamesBeforeFailure = -1;
+    expectOneError("Cannot create file " + where + "/WARM.hex");
+    fs::rename(path("other"), path("away"));
+
+    platform.boxes.clear();
+    open(names);
+    expectOneError("Cannot open file " + names);
+    fs::rename(path("away"), path("other"));
+    platform.boxes.clear();
+    open(names);
+
+    EXPECT_EQ(platform.errors(), std::vector<Text> {});
+    EXPECT_EQ(form.ComboBox1.items(), std::vector<SharedText> { "Sky" });
+    EXPECT_EQ(form.StringGrid1.column(1), (std::vector<SharedText> { "#87CEEB", "" }));
+    EXPECT_EQ(entries(where), (std::vector<std::string> { "WARM.clr", "WARM.hex" }));
+    EXPECT_EQ(entries(path("other")), std::vector<std::string> { "WARM.hex" });
+}
+
+// A new pair whose two names are one file where case is ignored ("WARM.HEX" and its values file
+// "WARM.hex"): a hard link made after the first rename stands for such a file system, showing
+// the names file under the values file's name. The values do not replace the names: the save
+// takes the names file back, and only the stand-in's second name of it is left.
+TEST_F(ListFileFaultsTest, ANewPairWhoseNamesAreOneFileWhereCaseIsIgnoredIsRefused) {
+    const std::string names = path("WARM.HEX");
+    const std::string values = path("WARM.hex");
+    bool linked = false;
+    afterRename = [&] {
+        if (!std::exchange(linked, true))
+            fs::create_hard_link(names, values);
+    };
+    add("Sky", "#87CEEB");
+    const ListState list = this->list();
+    save(names);
+    afterRename = {};
+
+    expectOneError("Cannot create file " + values);
+    EXPECT_EQ(entries(folder.root()), std::vector<std::string> { "WARM.hex" });
+    EXPECT_EQ(testing::readBytes(values), "Sky\r\n");
+    EXPECT_EQ(this->list(), list);
+    expectTheProgramGoesOn(list);
+}
+
+// A save of root's stopped after its first rename leaves its record, private to root, in a
+// folder that every user may write; root then puts the pair together by hand. Another user's
+// load goes on without the record, and his save is refused, since the record's name is taken.
+TEST_F(ListFileFaultsTest, AnotherUsersLeftoverRecordDoesNotStopTheUsersLoad) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a record of another user can only be made as root";
+    constexpr uid_t kNobody = 65534;
+    const std::string where = path("shared");
+    const std::string names = where + "/WARM.clr";
+    const std::string values = where + "/WARM.hex";
+    fs::create_directory(where);
+    ASSERT_EQ(::chmod(folder.root().c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(where.c_str(), 01777), 0);
+    testing::writeBytes(names, "Old\r\n");
+    testing::writeBytes(values, "#010203\r\n\r\n");
+    ASSERT_EQ(::chown(names.c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chown(values.c_str(), kNobody, kNobody), 0);
+    add("Sky", "#87CEEB");
+    renamesBeforeFailure = 1;
+    save(names);
+    renamesBeforeFailure = -1;
+    expectOneError("Cannot create file " + values);
+    std::string record;
+    for (const std::string& entry : entries(where)) {
+        if (entry.ends_with(".save"))
+            record = where + "/" + entry;
+        else if (entry.ends_with(".tmp"))
+            fs::rename(where + "/" + entry, values);
+    }
+    ASSERT_FALSE(record.empty()) << "the stopped save left no record";
+    ASSERT_EQ(entries(where).size(), 3u);
+    struct stat status { };
+    ASSERT_EQ(::stat(record.c_str(), &status), 0);
+    ASSERT_EQ(status.st_mode & 0077, 0u) << "the record is open to other users";
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setresgid(kNobody, kNobody, kNobody) != 0
+            || ::setresuid(kNobody, kNobody, kNobody) != 0)
+            ::_exit(3);
+        try {
+            const LoadedList loaded = loadListPair(names);
+            if (loaded.names != std::vector<SharedText> { "Sky" }
+                || loaded.values != std::vector<SharedText> { "#87CEEB", "" })
+                ::_exit(4);
+        } catch (const ProgramError&) {
+            ::_exit(5);
+        }
+        try {
+            saveListPair(names, { "Brick" }, { "#B22222", "" });
+        } catch (const ProgramError& error) {
+            ::_exit(error.message() == "Cannot create file " + names ? 0 : 6);
+        }
+        ::_exit(7);
+    }
+    int exit = 0;
+    ::waitpid(child, &exit, 0);
+    EXPECT_TRUE(WIFEXITED(exit) && WEXITSTATUS(exit) == 0)
+        << "status " << exit << " (4: a wrong pair loaded, 5: the load failed, 6: another "
+        << "message, 7: the save went through)";
+    EXPECT_TRUE(fs::exists(record));
+    EXPECT_EQ(testing::readBytes(names), "Sky\r\n");
+}
 
 // A load opens nothing but regular files, so nothing can make it wait; the message names the
 // file as the file system does.

@@ -199,9 +199,11 @@ void becomeAnotherUserWhenRoot() {
         ::_exit(3);
 }
 
-// There the files are written in place: a kill may leave new names beside old colours, but never
-// a file emptied or cut short, since nothing is cut before the new text is written.
-TEST(PairSaveStepsTest, InAFolderThatTakesNoNewFileAKillLeavesEachFileWhole) {
+// There the files are written in place: a kill after any step may leave new names beside old
+// colours, and a file holds its old text, its new one, or, after a shorter new text, the new text
+// followed by the old one's tail; never a file emptied or cut short, since nothing is cut before
+// the new text is written. Each kill is a row twice: the list growing, and shrinking back.
+TEST(PairSaveStepsTest, InAFolderThatTakesNoNewFileAKillLeavesEachFileOldNewOrNewOverTheOld) {
     const testing::TemporaryFolder folder;
     const std::string where = folder.path("locked");
     const std::string names = where + "/WARM.clr";
@@ -210,33 +212,41 @@ TEST(PairSaveStepsTest, InAFolderThatTakesNoNewFileAKillLeavesEachFileWhole) {
     ASSERT_EQ(::chmod(folder.root().c_str(), 0755), 0);
     // More than one write buffer of the line writer, so that a text written in pieces would show.
     const List large = makeList("Large", 4000);
-    const std::pair<std::string, std::string> files[] = {
-        { names, linesText(kOld.names) + "|" + linesText(large.names) },
-        { values, linesText(kOld.values) + "|" + linesText(large.values) },
-    };
-    bool killed = true;
-    for (int step = 1; killed && step < 100; ++step) {
-        SCOPED_TRACE("killed after step " + std::to_string(step));
-        ::chmod(where.c_str(), 0755);
-        for (const auto& [file, texts] : files) {
-            testing::writeBytes(file, texts.substr(0, texts.find('|')));
-            ASSERT_EQ(::chown(file.c_str(), ::geteuid() == 0 ? 65534 : ::geteuid(), -1), 0);
+    for (const bool shrinking : { false, true }) {
+        SCOPED_TRACE(shrinking ? "shrinking" : "growing");
+        const List& before = shrinking ? large : kOld;
+        const List& after = shrinking ? kOld : large;
+        const std::pair<std::string, std::string> files[] = {
+            { names, linesText(before.names) + "|" + linesText(after.names) },
+            { values, linesText(before.values) + "|" + linesText(after.values) },
+        };
+        bool killed = true;
+        for (int step = 1; killed && step < 100; ++step) {
+            SCOPED_TRACE("killed after step " + std::to_string(step));
+            ::chmod(where.c_str(), 0755);
+            for (const auto& [file, texts] : files) {
+                testing::writeBytes(file, texts.substr(0, texts.find('|')));
+                ASSERT_EQ(::chown(file.c_str(), ::geteuid() == 0 ? 65534 : ::geteuid(), -1), 0);
+            }
+            ASSERT_EQ(::chmod(where.c_str(), 0555), 0);
+            killed = killedAfter(step, [&] {
+                becomeAnotherUserWhenRoot();
+                save(names, after);
+            });
+            for (const auto& [file, texts] : files) {
+                const std::string bytes = testing::readBytes(file);
+                const std::string oldText = texts.substr(0, texts.find('|'));
+                const std::string newText = texts.substr(texts.find('|') + 1);
+                const bool newOverTheOld = newText.size() < oldText.size()
+                    && bytes == newText + oldText.substr(newText.size());
+                EXPECT_TRUE(bytes == oldText || bytes == newText || newOverTheOld)
+                    << file << " holds " << bytes.size() << " bytes";
+            }
         }
-        ASSERT_EQ(::chmod(where.c_str(), 0555), 0);
-        killed = killedAfter(step, [&] {
-            becomeAnotherUserWhenRoot();
-            save(names, large);
-        });
-        for (const auto& [file, texts] : files) {
-            const std::string bytes = testing::readBytes(file);
-            const std::size_t bar = texts.find('|');
-            EXPECT_TRUE(bytes == texts.substr(0, bar) || bytes == texts.substr(bar + 1))
-                << file << " holds " << bytes.size() << " bytes";
-        }
+        EXPECT_FALSE(killed) << "the save never ran to its end";
+        EXPECT_EQ(load(names), after);
+        EXPECT_EQ(entries(where), (std::vector<std::string> { "WARM.clr", "WARM.hex" }));
     }
-    EXPECT_FALSE(killed) << "the save never ran to its end";
-    EXPECT_EQ(load(names), large);
-    EXPECT_EQ(entries(where), (std::vector<std::string> { "WARM.clr", "WARM.hex" }));
     ::chmod(where.c_str(), 0755);
 }
 
