@@ -1,7 +1,7 @@
 // Undo in the single-line fields, through the real widgets: one step that undoing again puts
 // back, a run of typed characters as one step, the undo going to the model as the user's edit, a
-// text the program sets ending the step, the context menu's Undo, and Qt's own undo history left
-// empty throughout.
+// text the program sets ending the step and a refused edit keeping it, the context menu's Undo,
+// and Qt's own undo history left empty throughout.
 #include "window_fixture.h"
 
 #include <QAccessible>
