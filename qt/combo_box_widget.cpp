@@ -18,6 +18,7 @@ namespace huemill {
 class ComboBoxWidget::EditField : public SingleLineEdit {
 public:
     using SingleLineEdit::SingleLineEdit;
+    using SingleLineEdit::userEdit;
 
     bool finishingEdit() const { return m_finishing; }
 
@@ -25,8 +26,13 @@ protected:
     // While the list is open, and as it closes, QComboBox sets the field to the item the user
     // chooses there.
     bool takesOutsideText() const override {
-        const auto* box = static_cast<const ComboBoxWidget*>(parentWidget());
-        return !box->view()->isVisible() && !box->m_listClosing;
+        return !box().view()->isVisible() && !box().m_listClosing;
+    }
+    bool undoAvailable() const override { return box().m_model.undoAvailable(); }
+    std::optional<FieldState> userUndo(const FieldState& now) override {
+        auto back = box().m_model.userUndo(now);
+        box().showModel();
+        return back;
     }
 
     void focusOutEvent(QFocusEvent* event) override {
@@ -45,6 +51,8 @@ protected:
     }
 
 private:
+    ComboBoxWidget& box() const { return *static_cast<ComboBoxWidget*>(parentWidget()); }
+
     bool m_finishing = false;
 };
 
@@ -122,8 +130,8 @@ ComboBoxWidget::ComboBoxWidget(ComboBox& model, QWidget* parent)
     // The field shows what the model kept, also when a typed character did not fit or the code
     // page cannot hold the text.
     connect(m_editField, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (const auto typed = fromQt(text))
-            m_model.userType(*typed);
+        if (const auto edit = m_editField->userEdit(text))
+            m_model.userType(*edit);
         showModel();
     });
     // The selection and text QComboBox picks by itself as items come and go are put right when

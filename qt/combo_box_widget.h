@@ -1,9 +1,10 @@
 // The editable drop-down combo box on screen: a QComboBox over the model's items (no copy),
 // showing the model's text and selected item. Choosing an item in the list, with the arrow keys
-// on the box or in its open list goes to ComboBox::userSelect, typing to ComboBox::userType, and
-// the field then shows the text the model kept. QComboBox's own choices (selecting the first item
-// inserted, picking the item that matches typed text when editing ends, adding typed text as an
-// item, completing the text, searching the list by typed letters) are undone or switched off.
+// on the box or in its open list goes to ComboBox::userSelect, typing to ComboBox::userType, undo
+// to ComboBox::userUndo, and the field then shows the text the model kept. QComboBox's own choices
+// (selecting the first item inserted, picking the item that matches typed text when editing ends,
+// adding typed text as an item, completing the text, searching the list by typed letters) are
+// undone or switched off.
 #pragma once
 
 #include "combo_items_model.h"

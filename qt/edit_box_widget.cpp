@@ -16,13 +16,19 @@ EditBoxWidget::EditBoxWidget(EditBox& model, QWidget* parent)
         m_userEditing = true;
         // A read-only box takes no edit; only a text set from outside can reach here. A text
         // the code page cannot hold is refused: the field shows the model's text again.
-        if (const auto edited = fromQt(text); edited && !m_model.readOnly())
-            m_model.userEdit(*edited);
+        if (const auto edit = userEdit(text); edit && !m_model.readOnly())
+            m_model.userEdit(*edit);
         showModel();
         m_userEditing = outer;
     });
     m_viewChange = m_model.viewChanged.connect([this] { showModel(); });
     showModel();
+}
+
+std::optional<FieldState> EditBoxWidget::userUndo(const FieldState& now) {
+    auto back = m_model.userUndo(now);
+    showModel();
+    return back;
 }
 
 void EditBoxWidget::showModel() {

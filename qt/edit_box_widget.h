@@ -1,6 +1,6 @@
 // The edit box on screen: a single-line field that shows its model's text, read-only state and
-// selection, and passes every edit the user makes to EditBox::userEdit; after each, the field
-// shows exactly the text the model kept.
+// selection, and passes every edit the user makes to EditBox::userEdit and every undo to
+// EditBox::userUndo; after each, the field shows exactly the text the model kept.
 #pragma once
 
 #include "single_line_edit.h"
@@ -13,6 +13,10 @@ public:
     EditBoxWidget(EditBox& model, QWidget* parent);
 
     EditBox& model() { return m_model; }
+
+protected:
+    bool undoAvailable() const override { return m_model.undoAvailable(); }
+    std::optional<FieldState> userUndo(const FieldState& now) override;
 
 private:
     void showModel();

@@ -69,8 +69,6 @@ SingleLineEdit::SingleLineEdit(QWidget* parent)
     // The user's own edits send textEdited, then textChanged with the same text; a textChanged
     // without it is a text set from outside the field's editing.
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (!m_undoing)
-            m_undo.edited(m_settled, state(), m_typed);
         m_userEdited = true;
         m_editedText = text;
     });
@@ -87,49 +85,67 @@ void SingleLineEdit::takeOutsideText(const QString& text) {
         m_userEdited = false;
         return;
     }
-    // Set by the program, or by Qt for it: as a native control's text set, that ends the step.
-    if (m_programChange || !takesOutsideText()) {
-        m_undo.clear();
+    // Set by the program, or by Qt for it; the model's text set from code ends its undo step, the
+    // text put back after an edit the model refused does not.
+    if (m_programChange || !takesOutsideText())
         return;
-    }
     emit textEdited(singleLineText(text));
     m_userEdited = false;
 }
 
-FieldState SingleLineEdit::state() const {
-    FieldState state { text(), cursorPosition(), cursorPosition() };
+SingleLineEdit::Shown SingleLineEdit::shown() const {
+    Shown shown { text(), cursorPosition(), cursorPosition() };
     if (hasSelectedText())
-        state.anchor = state.caret == selectionStart() ? selectionEnd() : selectionStart();
-    return state;
+        shown.anchor = shown.caret == selectionStart() ? selectionEnd() : selectionStart();
+    return shown;
 }
 
-void SingleLineEdit::restoreSelection(const FieldState& state) {
-    if (state.anchor == state.caret)
-        setCursorPosition(state.caret);
+namespace {
+
+// Every byte is one UTF-16 unit (qt_text.h), so character offsets are byte offsets.
+std::optional<FieldState> toModel(const QString& text, int anchor, int caret) {
+    auto bytes = fromQt(text);
+    if (!bytes)
+        return std::nullopt;
+    return FieldState { std::move(*bytes), static_cast<std::size_t>(anchor),
+        static_cast<std::size_t>(caret) };
+}
+
+} // namespace
+
+std::optional<FieldEdit> SingleLineEdit::userEdit(const QString& text) const {
+    const Shown now = shown();
+    auto before = toModel(m_settled.text, m_settled.anchor, m_settled.caret);
+    auto after = toModel(text, now.anchor, now.caret);
+    auto typed = fromQt(m_typed);
+    if (!before || !after || !typed)
+        return std::nullopt;
+    return FieldEdit { std::move(*before), std::move(*after), std::move(*typed) };
+}
+
+void SingleLineEdit::restoreSelection(int anchor, int caret) {
+    if (anchor == caret)
+        setCursorPosition(caret);
     else
-        setSelection(state.anchor, state.caret - state.anchor);
+        setSelection(anchor, caret - anchor);
 }
 
 // A change inside one of the field's events is part of what the event does; any other is the
 // field's state from then on.
 void SingleLineEdit::noteState() {
     if (m_eventDepth == 0)
-        m_settled = state();
+        m_settled = shown();
 }
 
 void SingleLineEdit::undoEdit() {
-    if (isReadOnly() || !m_undo.available())
+    const Shown now = shown();
+    const auto nowInModel = toModel(now.text, now.anchor, now.caret);
+    if (!nowInModel)
         return;
-    const FieldState back = m_undo.undo(state());
-    // Through Qt's own editing, so that the text goes on as the user's edit (textEdited, then
-    // textChanged) to the widget above.
-    m_undoing = true;
-    selectAll();
-    insert(back.text);
-    m_undoing = false;
+    const std::optional<FieldState> back = userUndo(*nowInModel);
     // Unless the program has just replaced the text the undo put back.
-    if (text() == back.text)
-        restoreSelection(back);
+    if (back && text() == toQt(back->text))
+        restoreSelection(static_cast<int>(back->anchor), static_cast<int>(back->caret));
 }
 
 bool SingleLineEdit::event(QEvent* event) {
@@ -145,17 +161,17 @@ bool SingleLineEdit::event(QEvent* event) {
 void SingleLineEdit::settle() {
     if ((isUndoAvailable() || isRedoAvailable()) && !m_composing)
         emptyQtHistory();
-    m_settled = state();
+    m_settled = shown();
 }
 
 // QLineEdit forgets its history only when its text is set, and then puts the caret at the end.
 // The same text set again changes nothing a listener or a screen reader is told of.
 void SingleLineEdit::emptyQtHistory() {
-    const FieldState kept = state();
+    const Shown kept = shown();
     const QAccessible::UpdateHandler handler = QAccessible::installUpdateHandler([](auto*) {});
     programChange([&] {
         setText(kept.text);
-        restoreSelection(kept);
+        restoreSelection(kept.anchor, kept.caret);
     });
     QAccessible::installUpdateHandler(handler);
 }
@@ -177,10 +193,13 @@ void SingleLineEdit::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    if (event->matches(QKeySequence::Undo)) {
+        undoEdit();
+        event->accept();
+        return;
+    }
     // Redo does nothing: undoing again is the only redo.
-    if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
-        if (event->matches(QKeySequence::Undo))
-            undoEdit();
+    if (event->matches(QKeySequence::Redo)) {
         event->accept();
         return;
     }
@@ -213,10 +232,12 @@ void SingleLineEdit::contextMenuEvent(QContextMenuEvent* event) {
     replaceStandardItem(
         *menu, QLineEdit::tr("&Paste"), [this] { pasteFrom(QClipboard::Clipboard); });
     if (QAction* undo = replaceStandardItem(*menu, QLineEdit::tr("&Undo"), [this] { undoEdit(); }))
-        undo->setEnabled(m_undo.available());
+        undo->setEnabled(undoAvailable());
     if (QAction* redo = standardItem(*menu, QLineEdit::tr("&Redo")))
         menu->removeAction(redo);
-    connect(menu, &QMenu::triggered, this, [this] { settle(); });
+    // After the item's own handler, which QMenu::triggered would come before.
+    for (QAction* item : menu->actions())
+        connect(item, &QAction::triggered, this, [this] { settle(); });
     menu->popup(event->globalPos());
 }
 

@@ -7,16 +7,17 @@
 // A text set on the field by anything but the program (an assistive technology writing its
 // value) comes in the same way, as an edit of the user's; the widget above refuses it when the
 // code page cannot hold it.
-// Undo is the classic one step (edit_undo.h), by key or context menu, an edit of the user's like
-// any other; a text the program sets ends the step. Qt's own history, which would keep every edit
-// until the next text set, is emptied after each edit, and neither its undo nor its redo is
-// reached.
+// Undo, by key or context menu, goes to the model, which keeps the one step (toolkit/
+// edit_undo.h); the field tells it, with each of the user's edits, where the selection was before
+// and after. Qt's own history, which would keep every edit until the next text set, is emptied
+// after each edit, and neither its undo nor its redo is reached.
 #pragma once
 
-#include "edit_undo.h"
+#include "toolkit/edit_undo.h"
 
 #include <QClipboard>
 #include <QLineEdit>
+#include <optional>
 
 namespace huemill {
 
@@ -40,6 +41,13 @@ protected:
     // Whether a text set from outside is the user's now; a field inside a larger widget may
     // know of moments when only Qt itself sets it.
     virtual bool takesOutsideText() const { return true; }
+    // The model's undo: whether it has a step, and taking it with the field as it is now.
+    virtual bool undoAvailable() const = 0;
+    virtual std::optional<FieldState> userUndo(const FieldState& now) = 0;
+
+    // While textEdited is handled: the user's edit that left text, for the model; nothing when
+    // the code page cannot hold the text.
+    std::optional<FieldEdit> userEdit(const QString& text) const;
 
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -52,9 +60,15 @@ private:
     void pasteFrom(QClipboard::Mode mode);
     void takeOutsideText(const QString& text);
 
-    FieldState state() const;
-    // Puts back the caret and selection of a state whose text the field holds.
-    void restoreSelection(const FieldState& state);
+    // The field's text with its caret and the other end of its selection.
+    struct Shown {
+        QString text;
+        int anchor = 0;
+        int caret = 0;
+    };
+    Shown shown() const;
+    // Puts back a caret and selection within the field's text.
+    void restoreSelection(int anchor, int caret);
     void noteState();
     void undoEdit();
     // After an event or a context menu's item: the user's edit, if any, is done.
@@ -65,11 +79,9 @@ private:
     bool m_userEdited = false;
     QString m_editedText;
 
-    EditUndo m_undo;
-    bool m_undoing = false;
     // The field before the edit under way: as it was when the last event ended, or when the
     // program or anything else outside the field's events last changed it.
-    FieldState m_settled;
+    Shown m_settled;
     int m_eventDepth = 0;
     // What the key or input method being handled types.
     QString m_typed;

@@ -62,6 +62,25 @@ void ComboBox::userSelect(int index) {
     });
 }
 
+void ComboBox::userType(const FieldEdit& edit) {
+    if (replaceText(edit.after.text))
+        m_undo.edited(edit, text());
+}
+
+void ComboBox::userType(Text text) {
+    const std::size_t before = this->text().size();
+    const std::size_t after = text.size();
+    userType({ { this->text(), before, before }, { std::move(text), after, after }, {} });
+}
+
+std::optional<FieldState> ComboBox::userUndo(const FieldState& now) {
+    if (!m_undo.available())
+        return std::nullopt;
+    FieldState back = m_undo.undo(now);
+    replaceText(back.text);
+    return back;
+}
+
 void ComboBox::notifyItems(ItemsChange change) {
     itemsChanged.notify(change);
 }

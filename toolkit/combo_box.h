@@ -1,11 +1,15 @@
 // An editable drop-down combo box: a list of items, the selected index (-1 for none) and the
 // text in its edit field. Only the user's selection of an item runs the click handler; typing,
-// and setting the index, the text or the items from code, run nothing.
+// and setting the index, the text or the items from code, run nothing. The edit field keeps the
+// one undo step (edit_undo.h): typing makes it, a text set from code or by choosing an item ends
+// it.
 #pragma once
 
 #include "control.h"
+#include "edit_undo.h"
 #include "shared_text.h"
 
+#include <optional>
 #include <vector>
 
 namespace huemill {
@@ -45,15 +49,27 @@ public:
     void setItemIndex(int index);
 
     // User actions: choosing an item in the drop-down list or with the arrow keys (one unit:
-    // the text becomes the item's, then the click handler runs), and typing into the edit field.
+    // the text becomes the item's, then the click handler runs), and typing into the edit field
+    // (any edit there: one that leaves the text as it was changes nothing, the undo step
+    // included).
     void userSelect(int index);
-    void userType(Text text) { setText(std::move(text)); }
+    void userType(const FieldEdit& edit);
+    // Typing known only by the text it leaves, the caret at the end before and after.
+    void userType(Text text);
+    bool undoAvailable() const { return m_undo.available(); }
+    // Undo in the edit field, with the field as it is now: the field before the last edit comes
+    // back, returned for the view to show its selection. Nothing when there is no step.
+    std::optional<FieldState> userUndo(const FieldState& now);
+
+protected:
+    void textChanged() override { m_undo.clear(); }
 
 private:
     void notifyItems(ItemsChange change);
 
     std::vector<SharedText> m_items;
     int m_itemIndex = -1;
+    EditUndo m_undo;
 };
 
 } // namespace huemill

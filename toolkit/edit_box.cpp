@@ -16,21 +16,45 @@ void EditBox::copySelectionToClipboard() {
     app().platform().setClipboardText(selectedText());
 }
 
-void EditBox::userEdit(Text newText) {
+void EditBox::userEdit(const FieldEdit& edit) {
     app().runUnit([&] {
-        if (!replaceText(std::move(newText)))
+        if (!replaceText(edit.after.text))
             return;
-        placeCaretAtEnd();
-        if (onChange)
-            onChange();
+        // Before the handler, which may set a text of its own and so end the step.
+        m_undo.edited(edit, text());
+        userChanged();
     });
 }
 
+void EditBox::userEdit(Text newText) {
+    const std::size_t end = newText.size();
+    userEdit({ { text(), m_selectionStart, m_selectionStart + m_selectionLength },
+        { std::move(newText), end, end }, {} });
+}
+
+std::optional<FieldState> EditBox::userUndo(const FieldState& now) {
+    if (!undoAvailable())
+        return std::nullopt;
+    FieldState back = m_undo.undo(now);
+    app().runUnit([&] {
+        if (replaceText(back.text))
+            userChanged();
+    });
+    return back;
+}
+
 void EditBox::textChanged() {
+    m_undo.clear();
     placeCaretAtEnd();
     notifyView();
     if (onChange)
         app().runUnit(onChange);
+}
+
+void EditBox::userChanged() {
+    placeCaretAtEnd();
+    if (onChange)
+        onChange();
 }
 
 void EditBox::placeCaretAtEnd() {

@@ -1,9 +1,10 @@
 // Undo in the single-line fields, through the real widgets: one step that undoing again puts
 // back, a run of typed characters as one step, the undo going to the model as the user's edit, a
-// text the program sets ending the step, the context menu's Undo, and Qt's own undo history left
-// empty throughout.
+// text the program sets ending the step and a refused edit keeping it, the context menu's Undo,
+// and Qt's own undo history left empty throughout.
 #include "window_fixture.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -86,6 +87,9 @@ void choose(QMenu& menu, QAction& item) {
     QTest::keyClick(&menu, Qt::Key_Return);
 }
 
+// A name as long as the name box holds.
+const QByteArray kLongestName = "Sky" + QByteArray(252, 'a');
+
 std::vector<UndoCase> undoCases() {
     return {
         { "a typed run over a selection", "Rval",
@@ -136,6 +140,21 @@ std::vector<UndoCase> undoCases() {
                 dropAtEnd(field, "Tan");
             },
             "SeaTan", "Sea", 3, 3 },
+        // The text put back after a refused edit keeps the step.
+        { "a key past the longest name", "ComboBox1",
+            [](QLineEdit& field) {
+                QTest::keyClicks(&field, QString::fromLatin1(kLongestName));
+                QTest::keyClick(&field, Qt::Key_B);
+            },
+            kLongestName.constData(), "", 0, 0 },
+        { "a text the code page cannot hold from an assistive technology", "Rval",
+            [](QLineEdit& field) {
+                field.selectAll();
+                QTest::keyClicks(&field, "12");
+                QAccessible::queryAccessibleInterface(&field)->setText(
+                    QAccessible::Value, QStringLiteral("\u4E00"));
+            },
+            "12", "255", 0, 3 },
     };
 }
 
@@ -234,6 +253,26 @@ private slots:
             QCOMPARE(changes, before + 1);
             QCOMPARE(m_shown->form.Rval.text(), Text(shown.toStdString()));
             QVERIFY(!rval.isUndoAvailable());
+        }
+    }
+
+    // Qt's own handlers of these items edit the field; its history is emptied after them. The
+    // field is without the focus, so that no input method's query during the edit, which the
+    // field would also settle after, hides where the menu settles it.
+    void theContextMenusCutAndDeleteLeaveNoQtHistory() {
+        QLineEdit& rval = fieldOf("Rval");
+        QVERIFY(!rval.hasFocus());
+        for (const QString& caption : { QLineEdit::tr("Cu&t"), QLineEdit::tr("Delete") }) {
+            rval.setSelection(0, 1);
+            QMenu* menu = openContextMenu(rval);
+            QVERIFY(menu);
+            QAction* item = itemOf(*menu, caption);
+            QVERIFY(item && item->isEnabled());
+            choose(*menu, *item);
+            QCOMPARE(rval.text(), QStringLiteral("55"));
+            QVERIFY(!rval.isUndoAvailable());
+            QTest::keyClick(&rval, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(rval.text(), QStringLiteral("255"));
         }
     }
 
