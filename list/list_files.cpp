@@ -10,7 +10,7 @@ namespace huemill {
 
 void saveListPair(const std::string& namesPath, const std::vector<SharedText>& names,
     const std::vector<SharedText>& values) {
-    savePair(namesPath, valuesFileName(namesPath), names, values);
+    savePair(namesPath, names, values);
 }
 
 LoadedList loadListPair(const std::string& namesPath) {

@@ -5,6 +5,7 @@
 #include "replacement_file.h"
 #include "save_record.h"
 #include "toolkit/program_error.h"
+#include "values_file_name.h"
 
 namespace huemill {
 namespace {
@@ -67,8 +68,9 @@ void saveInPlace(ReplacementFile& namesFile, ReplacementFile& valuesFile,
 
 } // namespace
 
-void savePair(const std::string& namesPath, const std::string& valuesPath,
-    const std::vector<SharedText>& names, const std::vector<SharedText>& values) {
+void savePair(const std::string& namesPath, const std::vector<SharedText>& names,
+    const std::vector<SharedText>& values) {
+    const std::string valuesPath = valuesFileName(namesPath);
     const PairFolder folder(namesPath);
     if (!folder.isOpen())
         throw cannotCreate(namesPath);

@@ -13,8 +13,8 @@
 namespace huemill {
 
 // Saves the pair as list_files.h's saveListPair describes.
-void savePair(const std::string& namesPath, const std::string& valuesPath,
-    const std::vector<SharedText>& names, const std::vector<SharedText>& values);
+void savePair(const std::string& namesPath, const std::vector<SharedText>& names,
+    const std::vector<SharedText>& values);
 
 // Takes the folder's shared lock for a load, after finishing or undoing a stopped save of the
 // pair; a folder that could not be opened is read without. False when the stopped save can be
