@@ -50,6 +50,13 @@ public:
     }
 };
 
+// Puts that style in place for as long as what it returns lives.
+auto useButtonIconsStyle() {
+    const QString styleName = QApplication::style()->name();
+    QApplication::setStyle(new ButtonIconsStyle(QStyleFactory::create(styleName)));
+    return qScopeGuard([styleName] { QApplication::setStyle(QStyleFactory::create(styleName)); });
+}
+
 } // namespace
 
 class PlatformTest : public QObject {
@@ -192,10 +199,7 @@ private slots:
     // time, so that what Qt draws of them is found again. The offscreen platform's theme shows
     // no icons on dialog buttons; a desktop's does, as this style.
     void chooserButtonsKeepTheStylesIconsAcrossOpenings() {
-        const QString styleName = QApplication::style()->name();
-        QApplication::setStyle(new ButtonIconsStyle(QStyleFactory::create(styleName)));
-        const auto restoreStyle
-            = qScopeGuard([&] { QApplication::setStyle(QStyleFactory::create(styleName)); });
+        const auto restoreStyle = useButtonIconsStyle();
         QtPlatform platform;
         CustomColors custom;
         QList<qint64> iconKeys;
@@ -220,10 +224,7 @@ private slots:
     }
 
     void fileDialogButtonsKeepTheStylesIconsAcrossOpenings() {
-        const QString styleName = QApplication::style()->name();
-        QApplication::setStyle(new ButtonIconsStyle(QStyleFactory::create(styleName)));
-        const auto restoreStyle
-            = qScopeGuard([&] { QApplication::setStyle(QStyleFactory::create(styleName)); });
+        const auto restoreStyle = useButtonIconsStyle();
         QtPlatform platform;
         QList<qint64> iconKeys;
         ModalWatcher watcher([&](QWidget& modal) {
