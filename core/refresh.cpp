@@ -5,9 +5,10 @@
 
 namespace huemill {
 
-Refresh::Refresh(Form1Controls& controls, EditorState& editorState)
+Refresh::Refresh(Form1Controls& controls, EditorState& editorState, ListEntryMatch& entryMatch)
     : c(controls)
-    , state(editorState) {
+    , state(editorState)
+    , listMatch(entryMatch) {
 }
 
 void Refresh::FormCreate() {
@@ -37,8 +38,8 @@ void Refresh::Update() {
     c.gScrollBar1.setPosition(green);
     c.bScrollBar1.setPosition(blue);
 
-    if (listsEnabled() && matchListEntry)
-        matchListEntry();
+    if (listsEnabled())
+        listMatch.matchListEntry();
 }
 
 void Refresh::paintActiveSample() {

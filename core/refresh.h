@@ -6,18 +6,15 @@
 #pragma once
 
 #include "core/editor_state.h"
+#include "core/list_entry_match.h"
 #include "form/form1_controls.h"
-
-#include <functional>
 
 namespace huemill {
 
 class Refresh {
 public:
-    Refresh(Form1Controls& controls, EditorState& state);
-
-    // The list's name lookup, run as the last step of Update while the lists are enabled.
-    std::function<void()> matchListEntry;
+    // The list's match step runs as the last step of Update while the lists are enabled.
+    Refresh(Form1Controls& controls, EditorState& state, ListEntryMatch& listMatch);
 
     void FormCreate();
     void Update();
@@ -39,6 +36,7 @@ private:
 
     Form1Controls& c;
     EditorState& state;
+    ListEntryMatch& listMatch;
 };
 
 } // namespace huemill

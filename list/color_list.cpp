@@ -18,24 +18,6 @@ constexpr int kColorColumn = Form1Controls::kColorColumn;
 ColorList::ColorList(Form1Controls& controls, Refresh& refreshCycle)
     : c(controls)
     , refresh(refreshCycle) {
-    refresh.matchListEntry = [this] { matchListEntry(); };
-}
-
-ColorList::~ColorList() {
-    refresh.matchListEntry = nullptr;
-}
-
-void ColorList::matchListEntry() {
-    if (c.StringGrid1.rowCount() <= 1)
-        return;
-    // A scan of the table applies every matching row in turn, and nothing runs between those
-    // settings, so what it leaves is what the last matching row alone gives.
-    const std::vector<int>& rows = colors.rowsMatching(c.Edit1.text());
-    if (rows.empty())
-        return;
-    const int row = rows.back();
-    c.ComboBox1.setItemIndex(row);
-    c.ComboBox1.setText(c.ComboBox1.item(row).text());
 }
 
 void ColorList::AddToLstBtnClick() {

@@ -10,6 +10,7 @@
 #include "core/sample_targets.h"
 #include "form/form1_controls.h"
 #include "list/color_list.h"
+#include "list/color_list_match.h"
 #include "list/list_file_commands.h"
 #include "ui/window_commands.h"
 
@@ -50,7 +51,7 @@ public:
     void ComboBox1Click() { colorList.ComboBox1Click(); }
     void StringGrid1DblClick() { colorList.StringGrid1DblClick(); }
     void ViewLstBtnClick() { colorList.ViewLstBtnClick(); }
-    void matchListEntry() { colorList.matchListEntry(); }
+    void matchListEntry() { listMatch.matchListEntry(); }
 
     void Save1Click() { listFileCommands.Save1Click(); }
     void Open1Click() { listFileCommands.Open1Click(); }
@@ -66,7 +67,8 @@ public:
 private:
     void bindHandlers();
 
-    Refresh refresh { *this, state };
+    ColorListMatch listMatch { *this };
+    Refresh refresh { *this, state, listMatch };
     SampleTargets sampleTargets { *this, state, refresh };
     BrightnessFactor brightnessFactor { *this, state, refresh };
     ColorList colorList { *this, refresh };
