@@ -10,45 +10,45 @@ namespace huemill {
 
 BrightnessFactor::BrightnessFactor(
     Form1Controls& controls, EditorState& editorState, Refresh& refresher)
-    : c(controls)
+    : form(controls)
     , state(editorState)
     , refresh(refresher) {
 }
 
 void BrightnessFactor::Button1Click() {
     // The caption is the mode flag.
-    if (c.Button1.text() == form1_captions::kFactor)
+    if (form.Button1.text() == form1_captions::kFactor)
         switchOn();
     else
         switchOff();
 }
 
 void BrightnessFactor::switchOn() {
-    c.ScrollBar1.setEnabled(true);
+    form.ScrollBar1.setEnabled(true);
     // Scales by 50 / lastFactor when the bar stood elsewhere; a failure there ends the switch.
-    c.ScrollBar1.setPosition(50);
-    c.Edit3.setEnabled(true);
-    c.Edit3.setText("50%");
-    c.Button1.setText(form1_captions::kDone);
+    form.ScrollBar1.setPosition(50);
+    form.Edit3.setEnabled(true);
+    form.Edit3.setText("50%");
+    form.Button1.setText(form1_captions::kDone);
 }
 
 void BrightnessFactor::switchOff() {
     // The bar keeps its position; the next switch-on moves it back to 50.
-    c.ScrollBar1.setEnabled(false);
-    c.Edit3.setText("");
-    c.Edit3.setEnabled(false);
-    c.Button1.setText(form1_captions::kFactor);
+    form.ScrollBar1.setEnabled(false);
+    form.Edit3.setText("");
+    form.Edit3.setEnabled(false);
+    form.Button1.setText(form1_captions::kFactor);
     state.lastFactor = 50;
     refresh.Update();
 }
 
 void BrightnessFactor::ScrollBar1Change() {
-    const int position = c.ScrollBar1.position();
+    const int position = form.ScrollBar1.position();
     // Each field's change handler refreshes before the next field is scaled.
-    scale(c.Bval, position);
-    scale(c.Rval, position);
-    scale(c.Gval, position);
-    c.Edit3.setText(channelText(position) + "%");
+    scale(form.Bval, position);
+    scale(form.Rval, position);
+    scale(form.Gval, position);
+    form.Edit3.setText(channelText(position) + "%");
     state.lastFactor = position;
 }
 

@@ -21,7 +21,7 @@ private:
     void switchOff();
     void scale(EditBox& field, int position);
 
-    Form1Controls& c;
+    Form1Controls& form;
     EditorState& state;
     Refresh& refresh;
 };

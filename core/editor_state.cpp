@@ -1,18 +1,41 @@
 #include "editor_state.h"
 
+#include <iterator>
+#include <type_traits>
+
 namespace huemill {
 
 Color EditorState::getActiveSampleColor() const {
-    switch (activeTarget) {
-    case kBackground:
-        return backgroundColor;
-    case kTextSample1:
-        return sample1Color;
-    case kTextSample2:
-        return sample2Color;
-    default:
-        return kBlack;
-    }
+    const SampleTarget* target = sampleTarget(activeTarget);
+    return target ? this->*target->storedColor : kBlack;
+}
+
+const SampleTarget* sampleTarget(int target) {
+    if (target < 1 || target > std::ssize(kSampleTargets))
+        return nullptr;
+    return &kSampleTargets[static_cast<std::size_t>(target - 1)];
+}
+
+void paintSample(Form1Controls& form, const SampleTarget& target, Color color) {
+    std::visit(
+        [&](auto sample) {
+            if constexpr (std::is_same_v<decltype(sample), Shape Form1Controls::*>)
+                (form.*sample).setBrushColor(color);
+            else
+                (form.*sample).setFontColor(color);
+        },
+        target.sample);
+}
+
+std::function<void()>& sampleChoiceEvent(Form1Controls& form, const SampleTarget& target) {
+    return std::visit(
+        [&](auto sample) -> std::function<void()>& {
+            if constexpr (std::is_same_v<decltype(sample), Shape Form1Controls::*>)
+                return (form.*sample).onMouseDown;
+            else
+                return (form.*sample).onClick;
+        },
+        target.sample);
 }
 
 } // namespace huemill

@@ -6,7 +6,7 @@
 namespace huemill {
 
 Refresh::Refresh(Form1Controls& controls, EditorState& editorState, ListEntryMatch& entryMatch)
-    : c(controls)
+    : form(controls)
     , state(editorState)
     , listMatch(entryMatch) {
 }
@@ -16,60 +16,49 @@ void Refresh::FormCreate() {
 }
 
 bool Refresh::listsEnabled() const {
-    return c.EnableLists1.text() == form1_captions::kDisableLists;
+    return form.EnableLists1.text() == form1_captions::kDisableLists;
 }
 
 void Refresh::Update() {
-    const HexPieces pieces = splitHexText(c.Edit1.text());
+    const HexPieces pieces = splitHexText(form.Edit1.text());
     const int blue = hexToInt(pieces.blue);
     const int green = hexToInt(pieces.green);
     const int red = hexToInt(pieces.red);
 
-    c.Rval.setText(channelText(red));
-    c.Gval.setText(channelText(green));
-    c.Bval.setText(channelText(blue));
+    form.Rval.setText(channelText(red));
+    form.Gval.setText(channelText(green));
+    form.Bval.setText(channelText(blue));
 
     state.currentColor = composeColor(red, green, blue);
     // The swatch takes the target's colour from before this pass stores the new one.
-    c.Shape2.setBrushColor(state.getActiveSampleColor());
+    form.Shape2.setBrushColor(state.getActiveSampleColor());
     paintActiveSample();
 
-    c.RScrollBar1.setPosition(red);
-    c.gScrollBar1.setPosition(green);
-    c.bScrollBar1.setPosition(blue);
+    form.RScrollBar1.setPosition(red);
+    form.gScrollBar1.setPosition(green);
+    form.bScrollBar1.setPosition(blue);
 
     if (listsEnabled())
         listMatch.matchListEntry();
 }
 
 void Refresh::paintActiveSample() {
-    switch (state.activeTarget) {
-    case EditorState::kBackground:
-        c.Shape1.setBrushColor(state.currentColor);
-        state.backgroundColor = state.currentColor;
-        break;
-    case EditorState::kTextSample1:
-        c.Label2.setFontColor(state.currentColor);
-        state.sample1Color = state.currentColor;
-        break;
-    case EditorState::kTextSample2:
-        c.Label3.setFontColor(state.currentColor);
-        state.sample2Color = state.currentColor;
-        break;
-    default:
-        break;
-    }
+    const SampleTarget* target = sampleTarget(state.activeTarget);
+    if (!target)
+        return;
+    paintSample(form, *target, state.currentColor);
+    state.*target->storedColor = state.currentColor;
 }
 
 void Refresh::channelChange(EditBox& field) {
     if (field.text().empty())
         field.setText("0");
-    const auto red = parseInteger(c.Rval.text());
-    const auto green = parseInteger(c.Gval.text());
-    const auto blue = parseInteger(c.Bval.text());
+    const auto red = parseInteger(form.Rval.text());
+    const auto green = parseInteger(form.Gval.text());
+    const auto blue = parseInteger(form.Bval.text());
     state.currentColor = composeColor(red, green, blue);
-    c.Edit1.setText(buildHexStr(state.currentColor));
-    c.ComboBox1.setText("");
+    form.Edit1.setText(buildHexStr(state.currentColor));
+    form.ComboBox1.setText("");
     Update();
 }
 

@@ -19,13 +19,13 @@ public:
     void FormCreate();
     void Update();
 
-    void RvalChange() { channelChange(c.Rval); }
-    void GvalChange() { channelChange(c.Gval); }
-    void BvalChange() { channelChange(c.Bval); }
+    void RvalChange() { channelChange(form.Rval); }
+    void GvalChange() { channelChange(form.Gval); }
+    void BvalChange() { channelChange(form.Bval); }
 
-    void RScrollBar1Change() { showPosition(c.RScrollBar1, c.Rval); }
-    void gScrollBar1Change() { showPosition(c.gScrollBar1, c.Gval); }
-    void bScrollBar1Change() { showPosition(c.bScrollBar1, c.Bval); }
+    void RScrollBar1Change() { showPosition(form.RScrollBar1, form.Rval); }
+    void gScrollBar1Change() { showPosition(form.gScrollBar1, form.Gval); }
+    void bScrollBar1Change() { showPosition(form.bScrollBar1, form.Bval); }
 
     bool listsEnabled() const;
 
@@ -34,7 +34,7 @@ private:
     void showPosition(const ScrollBar& bar, EditBox& field);
     void paintActiveSample();
 
-    Form1Controls& c;
+    Form1Controls& form;
     EditorState& state;
     ListEntryMatch& listMatch;
 };

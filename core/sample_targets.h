@@ -13,22 +13,18 @@ class SampleTargets {
 public:
     SampleTargets(Form1Controls& controls, EditorState& state, Refresh& refresh);
 
-    void RadioButton1Click() { selectTarget(EditorState::kBackground); }
-    void RadioButton2Click() { selectTarget(EditorState::kTextSample1); }
-    void RadioButton3Click() { selectTarget(EditorState::kTextSample2); }
-
-    void Shape1MouseDown() { clickSample(c.RadioButton1, EditorState::kBackground); }
-    void Label2Click() { clickSample(c.RadioButton2, EditorState::kTextSample1); }
-    void Label3Click() { clickSample(c.RadioButton3, EditorState::kTextSample2); }
+    // The handlers of target k's radio button and of its sample (kSampleTargets): each makes
+    // k the active target and shows its stored colour.
+    void radioButtonClick(int target) { selectTarget(target); }
+    void sampleClick(int target);
 
     void SetClrBtnClick();
     void Copy1Click();
 
 private:
     void selectTarget(int target);
-    void clickSample(RadioButton& button, int target);
 
-    Form1Controls& c;
+    Form1Controls& form;
     EditorState& state;
     Refresh& refresh;
 };

@@ -16,36 +16,36 @@ constexpr int kColorColumn = Form1Controls::kColorColumn;
 } // namespace
 
 ColorList::ColorList(Form1Controls& controls, Refresh& refreshCycle)
-    : c(controls)
+    : form(controls)
     , refresh(refreshCycle) {
 }
 
 void ColorList::AddToLstBtnClick() {
-    const Text name = c.ComboBox1.text();
+    const Text name = form.ComboBox1.text();
     if (name.empty()) {
-        c.app.platform().showWarning(
+        form.app.platform().showWarning(
             "Please enter a custom name before adding this color to the list.");
         return;
     }
     // A full combo box refuses the entry before the table is written, so the table keeps its
     // blank last row.
-    if (c.ComboBox1.full())
+    if (form.ComboBox1.full())
         throw ProgramError("Unable to insert a line");
-    const int row = c.StringGrid1.rowCount() - 1;
-    c.StringGrid1.setCell(kNameColumn, row, name);
-    c.StringGrid1.setCell(kColorColumn, row, c.Edit1.text());
-    c.ComboBox1.addItem(c.StringGrid1.cell(kNameColumn, row));
-    c.StringGrid1.setRowCount(row + 2);
+    const int row = form.StringGrid1.rowCount() - 1;
+    form.StringGrid1.setCell(kNameColumn, row, name);
+    form.StringGrid1.setCell(kColorColumn, row, form.Edit1.text());
+    form.ComboBox1.addItem(form.StringGrid1.cell(kNameColumn, row));
+    form.StringGrid1.setRowCount(row + 2);
 }
 
 void ColorList::DelFrLstBtnClick() {
-    if (c.ComboBox1.text().empty()) {
-        c.app.platform().showWarning(
+    if (form.ComboBox1.text().empty()) {
+        form.app.platform().showWarning(
             "There is no currently displayed custom color to delete from the list.");
         return;
     }
-    StringGrid& grid = c.StringGrid1;
-    const int k = c.ComboBox1.itemIndex();
+    StringGrid& grid = form.StringGrid1;
+    const int k = form.ComboBox1.itemIndex();
     // The entry shown afterwards: the one before the deleted one, or the new first one.
     const int shown = k == 0 ? 0 : k - 1;
     if (k == -1)
@@ -54,9 +54,9 @@ void ColorList::DelFrLstBtnClick() {
     if (grid.rowCount() == 2) {
         grid.setCell(kNameColumn, k, grid.cell(kNameColumn, k + 1));
         grid.setCell(kColorColumn, k, grid.cell(kColorColumn, k + 1));
-        c.ComboBox1.deleteItem(k);
+        form.ComboBox1.deleteItem(k);
         grid.setRowCount(1);
-        c.Edit1.setText("#FFFFFF");
+        form.Edit1.setText("#FFFFFF");
         refresh.Update();
         return;
     }
@@ -66,60 +66,60 @@ void ColorList::DelFrLstBtnClick() {
         grid.setCell(kColorColumn, row, grid.cell(kColorColumn, row + 1));
     }
     grid.setRowCount(grid.rowCount() - 1);
-    c.ComboBox1.deleteItem(k);
-    c.ComboBox1.setItemIndex(shown);
-    c.Edit1.setText(grid.cell(kColorColumn, shown).text());
+    form.ComboBox1.deleteItem(k);
+    form.ComboBox1.setItemIndex(shown);
+    form.Edit1.setText(grid.cell(kColorColumn, shown).text());
     // The refresh may select a later entry with the same colour; the name shown is this one's.
     refresh.Update();
-    c.ComboBox1.setText(c.ComboBox1.item(shown).text());
+    form.ComboBox1.setText(form.ComboBox1.item(shown).text());
 }
 
 void ColorList::ComboBox1Click() {
-    c.Edit1.setText(c.StringGrid1.cell(kColorColumn, c.ComboBox1.itemIndex()).text());
+    form.Edit1.setText(form.StringGrid1.cell(kColorColumn, form.ComboBox1.itemIndex()).text());
     refresh.Update();
 }
 
 void ColorList::StringGrid1DblClick() {
-    c.Edit1.setText(c.StringGrid1.cell(kColorColumn, c.StringGrid1.row()).text());
+    form.Edit1.setText(form.StringGrid1.cell(kColorColumn, form.StringGrid1.row()).text());
     refresh.Update();
 }
 
 void ColorList::EnableLists1Click() {
-    if (c.EnableLists1.text() == form1_captions::kEnableLists)
+    if (form.EnableLists1.text() == form1_captions::kEnableLists)
         enableLists();
     else
         disableLists();
 }
 
 void ColorList::enableLists() {
-    c.Save1.setEnabled(true);
-    c.Label1.setVisible(true);
-    c.ComboBox1.setVisible(true);
-    c.AddToLstBtn.setEnabled(true);
-    c.DelFrLstBtn.setEnabled(true);
-    c.ViewLstBtn.setEnabled(true);
-    c.EnableLists1.setText(form1_captions::kDisableLists);
+    form.Save1.setEnabled(true);
+    form.Label1.setVisible(true);
+    form.ComboBox1.setVisible(true);
+    form.AddToLstBtn.setEnabled(true);
+    form.DelFrLstBtn.setEnabled(true);
+    form.ViewLstBtn.setEnabled(true);
+    form.EnableLists1.setText(form1_captions::kDisableLists);
 }
 
 void ColorList::disableLists() {
-    if (c.ViewLstBtn.text() == form1_captions::kCloseFullList)
+    if (form.ViewLstBtn.text() == form1_captions::kCloseFullList)
         ViewLstBtnClick();
-    c.Save1.setEnabled(false);
-    c.Label1.setVisible(false);
-    c.ComboBox1.setVisible(false);
-    c.AddToLstBtn.setEnabled(false);
-    c.DelFrLstBtn.setEnabled(false);
-    c.ViewLstBtn.setEnabled(false);
-    c.EnableLists1.setText(form1_captions::kEnableLists);
+    form.Save1.setEnabled(false);
+    form.Label1.setVisible(false);
+    form.ComboBox1.setVisible(false);
+    form.AddToLstBtn.setEnabled(false);
+    form.DelFrLstBtn.setEnabled(false);
+    form.ViewLstBtn.setEnabled(false);
+    form.EnableLists1.setText(form1_captions::kEnableLists);
 }
 
 void ColorList::ViewLstBtnClick() {
-    if (c.Form1.width() < kFullListThreshold) {
-        c.Form1.setWidth(kFullListWidth);
-        c.ViewLstBtn.setText(form1_captions::kCloseFullList);
+    if (form.Form1.width() < kFullListThreshold) {
+        form.Form1.setWidth(kFullListWidth);
+        form.ViewLstBtn.setText(form1_captions::kCloseFullList);
     } else {
-        c.Form1.setWidth(kNormalWidth);
-        c.ViewLstBtn.setText(form1_captions::kViewFullList);
+        form.Form1.setWidth(kNormalWidth);
+        form.ViewLstBtn.setText(form1_captions::kViewFullList);
     }
 }
 

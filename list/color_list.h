@@ -27,7 +27,7 @@ public:
     void disableLists();
 
 private:
-    Form1Controls& c;
+    Form1Controls& form;
     Refresh& refresh;
 };
 

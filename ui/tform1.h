@@ -33,12 +33,9 @@ public:
     void gScrollBar1Change() { refresh.gScrollBar1Change(); }
     void bScrollBar1Change() { refresh.bScrollBar1Change(); }
 
-    void RadioButton1Click() { sampleTargets.RadioButton1Click(); }
-    void RadioButton2Click() { sampleTargets.RadioButton2Click(); }
-    void RadioButton3Click() { sampleTargets.RadioButton3Click(); }
-    void Shape1MouseDown() { sampleTargets.Shape1MouseDown(); }
-    void Label2Click() { sampleTargets.Label2Click(); }
-    void Label3Click() { sampleTargets.Label3Click(); }
+    // Target k's radio button and its sample (kSampleTargets in core/editor_state.h).
+    void radioButtonClick(int target) { sampleTargets.radioButtonClick(target); }
+    void sampleClick(int target) { sampleTargets.sampleClick(target); }
     void SetClrBtnClick() { sampleTargets.SetClrBtnClick(); }
     void Copy1Click() { sampleTargets.Copy1Click(); }
 

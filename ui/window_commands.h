@@ -13,7 +13,7 @@ namespace huemill {
 class WindowCommands {
 public:
     explicit WindowCommands(Form1Controls& controls)
-        : c(controls) { }
+        : form(controls) { }
     WindowCommands(const WindowCommands&) = delete;
     WindowCommands& operator=(const WindowCommands&) = delete;
 
@@ -29,7 +29,7 @@ public:
     std::unique_ptr<TAboutBox> AboutBox;
 
 private:
-    Form1Controls& c;
+    Form1Controls& form;
 };
 
 } // namespace huemill
