@@ -1,5 +1,6 @@
 // The refresh cycle of the main window: channel fields, bars, hexadecimal text and samples.
 #include "tests/support/form_fixture.h"
+#include "tests/support/form_snapshot.h"
 
 namespace huemill {
 namespace {
@@ -72,14 +73,15 @@ TEST_F(RefreshTest, SecondTargetRecolorsOnlyItsText) {
     EXPECT_EQ(form.state.backgroundColor, kWhite);
 }
 
-TEST_F(RefreshTest, UnreadableFieldIsReportedOnceAndChangesNothing) {
+TEST_F(RefreshTest, UnreadableFieldIsReportedOnceAndChangesNothingElse) {
+    const testing::FormSnapshot before = testing::snapshot(form);
     form.Rval.userEdit("2a");
     EXPECT_EQ(platform.errors(), std::vector<Text> { "'2a' is not a valid integer value." });
     EXPECT_EQ(platform.boxes[0].caption, "Huemill - Final Beta");
-    EXPECT_EQ(form.Rval.text(), "2a");
-    EXPECT_EQ(form.Edit1.text(), "#FFFFFF");
-    EXPECT_EQ(form.state.currentColor, kBlack);
-    EXPECT_EQ(form.Shape1.brushColor(), kWhite);
+    // The field keeps the text typed.
+    EXPECT_EQ(testing::changedKeys(before, testing::snapshot(form)),
+        (std::map<std::string, std::string> {
+            { "Rval.text", "255 -> 2a" }, { "Rval.selection", "3+0 -> 2+0" } }));
 }
 
 TEST_F(RefreshTest, FieldHandlerFailingInsideUpdateIsReportedAndUpdateGoesOn) {

@@ -1,22 +1,74 @@
 // Choosing the sample the editing applies to, the colour chooser and copying to the clipboard.
 #include "tests/support/form_fixture.h"
+#include "tests/support/form_snapshot.h"
 
-#include <tuple>
+#include <string>
 
 namespace huemill {
 namespace {
 
 using SampleTargetsTest = testing::FormTest;
 
-// Everything a colour action may change, to show that it changed nothing.
-auto colorView(const TForm1& form) {
-    return std::tuple(form.Edit1.text(), form.Rval.text(), form.Gval.text(), form.Bval.text(),
-        form.RScrollBar1.position(), form.gScrollBar1.position(), form.bScrollBar1.position(),
-        form.Shape1.brushColor(), form.Shape2.brushColor(), form.Label2.fontColor(),
-        form.Label3.fontColor(), form.ComboBox1.text(), form.state.currentColor,
-        form.state.activeTarget, form.state.backgroundColor, form.state.sample1Color,
-        form.state.sample2Color);
+using testing::changedKeys;
+using testing::FormSnapshot;
+using testing::snapshot;
+using Changes = std::map<std::string, std::string>;
+
+// The user's click on a target's sample, and the key of the colour it shows in a snapshot.
+void userClickSample(TForm1& form, const SampleTarget& target) {
+    std::visit(
+        [&](auto sample) {
+            if constexpr (std::is_same_v<decltype(sample), Shape Form1Controls::*>)
+                (form.*sample).userMouseDown();
+            else
+                (form.*sample).userClick();
+        },
+        target.sample);
 }
+std::string sampleColorKey(const TForm1& form, const SampleTarget& target) {
+    return std::visit(
+        [&](auto sample) {
+            if constexpr (std::is_same_v<decltype(sample), Shape Form1Controls::*>)
+                return (form.*sample).name() + ".brushColor";
+            else
+                return (form.*sample).name() + ".fontColor";
+        },
+        target.sample);
+}
+
+// Every row of the targets table: its radio button and its sample choose it, and an edit then
+// recolours its sample and its stored colour and nothing else of the samples.
+class EveryTargetTest : public testing::FormTest, public ::testing::WithParamInterface<int> { };
+
+TEST_P(EveryTargetTest, ItsButtonAndItsSampleChooseItAndItAloneTakesTheNextEdit) {
+    const int target = GetParam();
+    const SampleTarget& row = kSampleTargets[static_cast<std::size_t>(target - 1)];
+    const std::string stored = "state.storedColor[" + std::to_string(target) + "]";
+    form.state.*row.storedColor = 0x102030;
+
+    // From another target, so that the button's click runs its handler.
+    (target == 1 ? form.RadioButton2 : form.RadioButton1).userClick();
+    (form.*row.radioButton).userClick();
+    EXPECT_EQ(form.state.activeTarget, target);
+    EXPECT_EQ(form.Edit1.text(), "#302010");
+    form.Edit1.setText("#FFFFFF");
+    userClickSample(form, row);
+    EXPECT_TRUE((form.*row.radioButton).checked());
+    EXPECT_EQ(form.Edit1.text(), "#302010");
+    EXPECT_EQ(form.state.getActiveSampleColor(), 0x102030u);
+
+    const FormSnapshot before = snapshot(form);
+    form.Rval.userEdit("200");
+    const Changes changed = changedKeys(before, snapshot(form));
+    EXPECT_EQ(changed,
+        (Changes { { "Edit1.text", "#302010 -> #C82010" }, { "RScrollBar1.position", "48 -> 200" },
+            { "Rval.text", "48 -> 200" }, { "Rval.selection", "2+0 -> 3+0" },
+            { sampleColorKey(form, row), "1056816 -> 1056968" }, { stored, "1056816 -> 1056968" },
+            { "state.currentColor", "1056816 -> 1056968" } }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, EveryTargetTest, ::testing::Range(1, static_cast<int>(kSampleTargets.size()) + 1));
 
 TEST_F(SampleTargetsTest, SecondTargetShowsItsColorAndTakesTheNextChange) {
     form.RadioButton2.userClick();
@@ -54,17 +106,17 @@ TEST_F(SampleTargetsTest, ClickOnTheBackgroundSelectsTwiceWhenItsButtonWasUnchec
     // Between the radio button's own pass and the second one, spoil the hexadecimal text: only
     // a second pass puts it right again.
     int radioRuns = 0;
-    decltype(colorView(form)) afterFirstPass;
+    FormSnapshot afterFirstPass;
     form.RadioButton1.onClick = [&, first = form.RadioButton1.onClick] {
         first();
         ++radioRuns;
-        afterFirstPass = colorView(form);
+        afterFirstPass = snapshot(form);
         form.Edit1.setText("#123456");
     };
 
     form.Shape1.userMouseDown();
     EXPECT_EQ(radioRuns, 1);
-    EXPECT_EQ(colorView(form), afterFirstPass);
+    EXPECT_EQ(changedKeys(afterFirstPass, snapshot(form)), Changes {});
     EXPECT_EQ(form.Edit1.text(), "#FFFFFF");
     EXPECT_EQ(form.state.activeTarget, 1);
     EXPECT_EQ(form.state.currentColor, kWhite);
@@ -80,12 +132,10 @@ TEST_F(SampleTargetsTest, ClickOnTheBackgroundSelectsTwiceWhenItsButtonWasUnchec
 }
 
 TEST_F(SampleTargetsTest, CancelledChooserAtStartWasPresetToBlackAndChangesNothing) {
-    const auto before = colorView(form);
-    const Control* focusBefore = form.Form1.focusedControl();
+    const FormSnapshot before = snapshot(form);
     form.SetClrBtn.userClick();
     EXPECT_EQ(platform.colorPresets, std::vector<Color> { kBlack });
-    EXPECT_EQ(colorView(form), before);
-    EXPECT_EQ(form.Form1.focusedControl(), focusBefore);
+    EXPECT_EQ(changedKeys(before, snapshot(form)), Changes {});
 }
 
 TEST_F(SampleTargetsTest, AcceptedColorIsShownOnTheActiveSample) {
@@ -179,8 +229,11 @@ TEST_F(SampleTargetsTest, CtrlCCopiesTheHexTextWhileAChannelFieldHasASelection) 
 
 TEST_F(SampleTargetsTest, UnreadableHexTextIsCopiedUnchanged) {
     form.Edit1.setText("#12");
+    const FormSnapshot before = snapshot(form);
     form.Copy1.userClick();
     EXPECT_EQ(platform.clipboard, std::vector<Text> { "#12" });
+    EXPECT_EQ(
+        changedKeys(before, snapshot(form)), (Changes { { "Edit1.selection", "3+0 -> 0+3" } }));
     EXPECT_TRUE(platform.boxes.empty());
 }
 

@@ -1,14 +1,18 @@
 // The custom colour list: enabling, adding, deleting, choosing an entry by name or in the table,
 // the full list view, and the name lookup at the end of the refresh.
 #include "tests/support/form_fixture.h"
+#include "tests/support/form_snapshot.h"
 
 #include <gmock/gmock.h>
 
 namespace huemill {
 namespace {
 
+using testing::changedKeys;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using testing::snapshot;
+using Changes = std::map<std::string, std::string>;
 
 struct Entry {
     Text name;
@@ -101,11 +105,14 @@ TEST_F(ColorListTest, AddingTheSameNameTwiceGivesTwoEntries) {
 TEST_F(ColorListTest, AddingWithoutANameWarnsAndChangesNothing) {
     enableLists();
     add("Sky", "#87CEEB");
-    add("", "#000000");
+    form.Edit1.setText("#000000");
+    form.ComboBox1.userType("");
+    const testing::FormSnapshot before = snapshot(form);
+    form.AddToLstBtn.userClick();
     EXPECT_EQ(platform.warnings(),
         std::vector<Text> { "Please enter a custom name before adding this color to the list." });
     EXPECT_THAT(platform.errors(), IsEmpty());
-    EXPECT_THAT(entries(), ElementsAre(Entry { "Sky", "#87CEEB" }));
+    EXPECT_EQ(changedKeys(before, snapshot(form)), Changes {});
 }
 
 TEST_F(ColorListTest, AddingToAFullComboBoxFailsBeforeTheTableChanges) {
@@ -198,12 +205,11 @@ TEST_F(ColorListTest, DeletingWithATypedNameAndNoSelectionFailsAndChangesNothing
     add("B", "#220000");
     form.ComboBox1.userType("A");
     form.Edit1.setText("#220000");
+    const testing::FormSnapshot before = snapshot(form);
     form.DelFrLstBtn.userClick();
 
     EXPECT_EQ(platform.errors(), std::vector<Text> { "List index out of bounds." });
-    EXPECT_THAT(entries(), ElementsAre(Entry { "A", "#110000" }, Entry { "B", "#220000" }));
-    EXPECT_EQ(form.ComboBox1.text(), "A");
-    EXPECT_EQ(form.Edit1.text(), "#220000");
+    EXPECT_EQ(changedKeys(before, snapshot(form)), Changes {});
 }
 
 TEST_F(ColorListTest, DeletingWithoutANameWarnsAndChangesNothing) {
@@ -211,13 +217,14 @@ TEST_F(ColorListTest, DeletingWithoutANameWarnsAndChangesNothing) {
     add("A", "#110000");
     form.ComboBox1.userSelect(0);
     form.ComboBox1.userType("");
+    const testing::FormSnapshot before = snapshot(form);
     form.DelFrLstBtn.userClick();
 
     EXPECT_EQ(platform.warnings(),
         std::vector<Text> {
             "There is no currently displayed custom color to delete from the list." });
     EXPECT_THAT(platform.errors(), IsEmpty());
-    EXPECT_THAT(entries(), ElementsAre(Entry { "A", "#110000" }));
+    EXPECT_EQ(changedKeys(before, snapshot(form)), Changes {});
 }
 
 TEST_F(ColorListTest, ChoosingAnEntryByNameEndsOnTheLastEntryWithItsColor) {
@@ -387,8 +394,9 @@ TEST_F(ColorListTest, LookupDoesNothingOnAnEmptyList) {
     enableLists();
     form.ComboBox1.userType("typed");
     form.Edit1.setText("");
+    const testing::FormSnapshot before = snapshot(form);
     form.matchListEntry();
-    EXPECT_EQ(form.ComboBox1.text(), "typed");
+    EXPECT_EQ(changedKeys(before, snapshot(form)), Changes {});
 }
 
 } // namespace

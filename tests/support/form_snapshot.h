@@ -78,9 +78,9 @@ inline FormSnapshot snapshot(const TForm1& form) {
     const EditorState& e = form.state;
     s["state.currentColor"] = detail::show(e.currentColor);
     s["state.activeTarget"] = detail::show(e.activeTarget);
-    s["state.backgroundColor"] = detail::show(e.backgroundColor);
-    s["state.sample1Color"] = detail::show(e.sample1Color);
-    s["state.sample2Color"] = detail::show(e.sample2Color);
+    for (std::size_t row = 0; row < kSampleTargets.size(); ++row)
+        s["state.storedColor[" + detail::show(row + 1) + "]"]
+            = detail::show(e.*kSampleTargets[row].storedColor);
     s["state.lastFactor"] = detail::show(e.lastFactor);
     return s;
 }
