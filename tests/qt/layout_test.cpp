@@ -1,6 +1,7 @@
-// The main window at start against the layout table: every control's widget, place, size,
-// parent, text, visibility, enabled state, hint and tab stop; the window's size, place and
-// frame; the menu bar's captions, shortcuts and states.
+// The main window at start: every control's place, size and parent against the window's required
+// layout, written out here once rather than read from the table the widgets are built from; its
+// text, visibility, enabled state, hint and tab stop against that table; the window's size, place
+// and frame; the menu bar's captions, shortcuts and states.
 #include "form/form1_layout.h"
 #include "window_fixture.h"
 
@@ -16,6 +17,48 @@ using namespace huemill;
 using huemill::testing::ShownWindow;
 
 namespace {
+
+// Where each control of the main window must be: its parent, then left, top, width and height in
+// pixels within the parent's client area.
+struct RequiredPlace {
+    const char* name;
+    const char* parent;
+    QRect geometry;
+};
+
+const RequiredPlace kRequiredPlaces[] = {
+    { "Panel1", "Form1", { 0, 0, 289, 337 } },
+    { "Shape1", "Panel1", { 8, 165, 273, 70 } },
+    { "Label6", "Panel1", { 16, 261, 70, 16 } },
+    { "Label8", "Panel1", { 11, 96, 14, 16 } },
+    { "Label9", "Panel1", { 11, 120, 14, 16 } },
+    { "Label10", "Panel1", { 11, 144, 14, 16 } },
+    { "Label1", "Panel1", { 15, 283, 133, 16 } },
+    { "Label2", "Panel1", { 12, 166, 253, 24 } },
+    { "Label3", "Panel1", { 10, 190, 241, 45 } },
+    { "Shape2", "Panel1", { 195, 261, 79, 16 } },
+    { "ComboBox1", "Panel1", { 8, 304, 273, 24 } },
+    { "RScrollBar1", "Panel1", { 88, 98, 193, 17 } },
+    { "gScrollBar1", "Panel1", { 88, 121, 193, 17 } },
+    { "bScrollBar1", "Panel1", { 88, 144, 193, 17 } },
+    { "GroupBox1", "Panel1", { 8, 7, 129, 81 } },
+    { "ScrollBar1", "Panel1", { 66, 237, 172, 16 } },
+    { "Edit3", "Panel1", { 240, 237, 43, 19 } },
+    { "Button1", "Panel1", { 9, 237, 52, 22 } },
+    { "Edit1", "Form1", { 96, 261, 89, 22 } },
+    { "Rval", "Form1", { 32, 93, 49, 22 } },
+    { "Gval", "Form1", { 32, 117, 49, 22 } },
+    { "Bval", "Form1", { 32, 141, 49, 22 } },
+    { "StringGrid1", "Form1", { 296, 0, 249, 329 } },
+    { "SetClrBtn", "Form1", { 149, 6, 126, 22 } },
+    { "CloseBtn", "Form1", { 202, 279, 65, 19 } },
+    { "ViewLstBtn", "Form1", { 149, 72, 126, 22 } },
+    { "AddToLstBtn", "Form1", { 149, 28, 126, 22 } },
+    { "DelFrLstBtn", "Form1", { 149, 50, 126, 22 } },
+    { "RadioButton1", "Form1", { 16, 24, 97, 17 } },
+    { "RadioButton2", "Form1", { 16, 42, 113, 17 } },
+    { "RadioButton3", "Form1", { 16, 60, 113, 17 } },
+};
 
 QString shownText(QWidget& widget) {
     if (auto* edit = qobject_cast<QLineEdit*>(&widget))
@@ -38,6 +81,36 @@ private slots:
     void init() { m_shown = std::make_unique<ShownWindow>(); }
     void cleanup() { m_shown.reset(); }
 
+    void controlInItsRequiredPlace_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("geometry");
+        for (const RequiredPlace& place : kRequiredPlaces)
+            QTest::newRow(place.name) << place.name << place.parent << place.geometry;
+    }
+    void controlInItsRequiredPlace() {
+        QFETCH(QString, name);
+        QFETCH(QString, parent);
+        QFETCH(QRect, geometry);
+        QWidget* widget = m_shown->widget(name.toLatin1().constData());
+        QVERIFY(widget);
+        QCOMPARE(widget->geometry(), geometry);
+        QCOMPARE(widget->parentWidget()->objectName(),
+            parent == QLatin1String("Form1") ? QStringLiteral("Form1Client") : parent);
+    }
+
+    void everyControlHasARequiredPlace() {
+        QStringList required;
+        for (const RequiredPlace& place : kRequiredPlaces)
+            required << place.name;
+        QStringList built;
+        for (const ControlLayout& layout : form1Layout().controls)
+            built << QString::fromUtf8(layout.name.data(), qsizetype(layout.name.size()));
+        required.sort();
+        built.sort();
+        QCOMPARE(built, required);
+    }
+
     void controlAtStart_data() {
         QTest::addColumn<QString>("name");
         for (const ControlLayout& layout : form1Layout().controls)
@@ -48,11 +121,6 @@ private slots:
         const ControlLayout& layout = form1Layout().control(name.toStdString());
         QWidget* widget = m_shown->widget(name.toLatin1().constData());
         QVERIFY(widget);
-        QCOMPARE(widget->geometry(), QRect(layout.left, layout.top, layout.width, layout.height));
-        const QString parentName = layout.parent == "Form1"
-            ? QStringLiteral("Form1Client")
-            : QString::fromUtf8(layout.parent.data());
-        QCOMPARE(widget->parentWidget()->objectName(), parentName);
         // The grid lies wholly beyond the window's right edge: nothing of it shows, and it is
         // hidden from the accessibility tree too.
         const bool inside = widget->parentWidget()->rect().intersects(widget->geometry());
