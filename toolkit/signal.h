@@ -114,8 +114,8 @@ private:
     // Counts a notification while it runs, also when a listener throws, and lets the entries
     // change once the last one ends.
     struct Notifying {
-        explicit Notifying(State& state)
-            : state(state) {
+        explicit Notifying(State& counted)
+            : state(counted) {
             ++state.notifying;
         }
         ~Notifying() {

@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Factor, FactorTableTest,
             { "160", "160", "160" }, 80, false, 50, "", "Factor", 1 },
         FactorCase { "SwitchedOnAgainChangesNoChannel", k100, { press, moveTo(80), press, press },
             { "160", "160", "160" }, 50, true, 50, "50%", "Done", 2 }),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(BrightnessFactorTest, SwitchingOffRefreshesFromTheHexText) {
     typeChannels(k100);

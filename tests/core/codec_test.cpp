@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Codec, ParseIntegerTest,
         IntegerCase { "TenDigitsAfterLimit", "0268435456", 268435456 },
         IntegerCase { "DigitAfterLimit", "2684354560", std::nullopt },
         IntegerCase { "ManyLeadingZeros", "000000000000042", 42 }),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& row) { return row.param.name; });
 
 TEST(Codec, ChannelKeepsTheLowEightBits) {
     EXPECT_EQ(channelOf(300), 44);

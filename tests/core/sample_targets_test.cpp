@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(Targets, ChooserNameTest,
         NameCase { "BackgroundOtherColor", 1, kWhite, 0x804000, "#004080", "" },
         NameCase { "TextSampleSameColorUnlikeBackground", 2, kBlack, kBlack, "#000000", "" },
         NameCase { "TextSampleSameColorLikeBackground", 2, kWhite, kWhite, "#FFFFFF", "Sky" }),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(SampleTargetsTest, CustomColorsAreOfferedAgainAtTheNextOpening) {
     platform.colorReplies.push_back(

@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, StartStateMismatchTest,
                   .labelledBy = "Captoin" },
                 { .name = "Caption", .kind = ControlKind::Label, .parent = "Small" } },
             "the row Edit in the layout of Small names the label Captoin" }),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // A control that goes before its window leaves it, so the window holds only living controls.
 TEST(StartStateTest, AControlLeavesItsWindowWhenItGoes) {

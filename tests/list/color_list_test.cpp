@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(ColorList, DeleteTest,
             "Middle", 1, { { "A", "#110000" }, { "C", "#330000" } }, 0, "A", "#110000", 0x000011 },
         DeleteCase {
             "Last", 2, { { "A", "#110000" }, { "B", "#220000" } }, 1, "B", "#220000", 0x000022 }),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& row) { return std::string(row.param.label); });
 
 TEST_F(ColorListTest, DeletingShowsTheNameBeforeEvenWhenALaterEntrySharesItsColor) {
     enableLists();

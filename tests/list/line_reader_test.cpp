@@ -119,9 +119,9 @@ INSTANTIATE_TEST_SUITE_P(Bytes, LineReaderTest,
             // Only a line feed after the buffer's first byte counts.
             Case { "LineFeedOnlyAtTheFirstByte", "\n" + repeat('x', 4095), {}, "Line too long" }),
         ::testing::Bool()),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param).name)
-            + (std::get<1>(info.param) ? "_ByteByByte" : "");
+    [](const auto& row) {
+        return std::string(std::get<0>(row.param).name)
+            + (std::get<1>(row.param) ? "_ByteByByte" : "");
     });
 
 TEST(LineReaderLimitTest, StopsReadingOnceTheLinesWanted) {

@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(ListFileCommands, FailedLoadTest,
             "Line too long" },
         FailedLoadCase { "ValueLineTooLong", "Red\r\n", "#FF0000\r" + std::string(4096, '\r'),
             nullptr, "Line too long" }),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& row) { return std::string(row.param.label); });
 
 TEST_F(ListFileCommandsTest, LoadingKeepsEachLineOnItsRowAndDoesNotRefresh) {
     addExample();

@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(ListFileFaults, SaveFaultTest,
         SaveFault { "DiskAlreadyFull", Place::FullDisk, 2, 5, false },
         SaveFault { "ReadOnlyFolder", Place::ReadOnlyFolder, 2, 5, true },
         SaveFault { "MissingFolder", Place::MissingFolder, 2, 5, true }),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& row) { return std::string(row.param.label); });
 
 // The list layer's renames come here (the test is linked with --wrap=renameat), so that a row
 // can make one fail, and a test can change the folder after one.
@@ -391,7 +391,7 @@ INSTANTIATE_TEST_SUITE_P(ListFileFaults, PairFaultTest,
         PairFault { .label = "ValuesNameReachesTheNamesFile",
             .valuesReachNames = true,
             .failingFile = "values" }),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& row) { return std::string(row.param.label); });
 
 // A save stopped after its first rename, whose values file is reached through a link into
 // another folder, and that folder then moved away: a load cannot finish the step and fails,
@@ -557,7 +557,7 @@ INSTANTIATE_TEST_SUITE_P(ListFileFaults, LoadPlaceTest,
         LoadPlace { "NamesFileIsAPipe", "fifo", "list", "names" },
         LoadPlace { "ValuesFileIsAPipe", "list", "fifo", "values" },
         LoadPlace { "NamesFileLinksToADevice", "zero", "list", "names" }),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& row) { return std::string(row.param.label); });
 
 // Loading: a file that fails leaves the list as it was, however large the file.
 struct LoadFault {
@@ -626,7 +626,7 @@ INSTANTIATE_TEST_SUITE_P(ListFileFaults, LoadFaultTest,
             "Line too long" },
         LoadFault { "BinaryJunkValues", "Sky\r\n", "", junkWithoutLineFeeds(1024 * 1024), "", 0,
             "Line too long" }),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& row) { return std::string(row.param.label); });
 
 TEST_F(ListFileFaultsTest, AHundredMegabyteValuesFileGivesOneLinePerRowInLittleMemory) {
     testing::writeBytes(path("BIG.clr"), "Sky\r\nBrick\r\n");

@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(ListFileSharing, PlantedLinkTest,
             "TheFolderOwnersInASharedFolder", 01777, kOtherUser, kOtherUser, false, true },
         PlantedLink {
             "AnotherUsersInAFolderWithoutTheStickyBit", 0777, 0, kOtherUser, false, true }),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& row) { return std::string(row.param.label); });
 
 // What getfacl prints for a file, or empty when it cannot run.
 std::string accessList(const std::string& file) {
@@ -260,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(ListFileSharing, ForeignFileTest,
         // The saver's file of root's group: the new one is of the saver's group, with no access.
         ForeignFile {
             "AFileOfAGroupTheSaverIsNotIn", kOtherUser, 0, 0664, kOtherUser, kOtherUser, 0604 }),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& row) { return std::string(row.param.label); });
 
 } // namespace
 } // namespace huemill

@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Columns, SetColumnTest,
             "SameTextsTellNothing", 1, { "#ff0000", "#00FF00", "#ff0000", "#00FF00", "" } },
         ColumnCase { "UnindexedColumnLeavesTheLookup", 0, { "a", "b" } },
         ColumnCase { "ColumnOutOfRangeChangesNothing", 2, { "a" } }),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace huemill

@@ -32,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(Names, ValuesFileNameTest,
         Case { "DottedFolderIsKept", "/home/u/.local/x/WARM.CLR", "/home/u/.local/x/WARM.hex" },
         Case { "DottedFolderAndNoDot", "/home/u/my.dir/WARM", "/home/u/my.dir/WARM.hex" },
         Case { "HiddenFile", "/home/u/.clr", "/home/u/.hex" }),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace huemill

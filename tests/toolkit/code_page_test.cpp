@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Locales, CodePageOfLocaleTest,
         LocaleCase { "Unset", "", 1252 }, LocaleCase { "Unknown", "xx_YY", 1252 },
         // The language is the whole part before the separators, not its first letters.
         LocaleCase { "LongerLanguageName", "trk_TR", 1252 }),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(CharacterLocaleTest, TakesTheFirstVariableSetAsTheCLibraryDoes) {
     EXPECT_EQ(characterLocale("tr_TR", "pl_PL", "ru_RU"), "tr_TR");

@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Edits, EditUndoTest,
         RunCase { "TypingAfterAPaste",
             { FieldEdit { { "255", 0, 3 }, at("1", 1), {} }, typing(at("1", 1), "0") },
             at("1", 1) }),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& row) { return row.param.name; });
 
 class EditUndoRulesTest : public ::testing::Test {
 protected:

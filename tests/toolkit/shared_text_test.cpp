@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, SharedTextTest,
         TextCase { "colour_text", "#FF00CC", true }, TextCase { "eight_bytes", "#FF00CCx", false },
         TextCase { "nul_and_letters", Text("Caf\xE9\0\xFF \x80", 8), false },
         TextCase { "longest_name", Text(255, 'n'), false }),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& row) { return std::string(row.param.label); });
 
 TEST(SharedTextLimitTest, CutsOnlyWhatIsTooLong) {
     const SharedText name(Text(300, 'n'));

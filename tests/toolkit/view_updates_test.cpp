@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(EveryModalWindow, ModalWindowTest,
                 DialogWindow dialog { app, "dialog" };
                 dialog.showModal();
             } }),
-    [](const ::testing::TestParamInfo<ModalCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<ModalCase>& row) { return row.param.name; });
 
 TEST_F(ViewUpdatesTest, ADialogShowsItsOwnChangesWhileTheUnitThatOpenedItWaits) {
     EditBox outside { app, "outside" };
