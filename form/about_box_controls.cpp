@@ -6,7 +6,7 @@
 namespace huemill {
 
 AboutBoxControls::AboutBoxControls(Application& app)
-    : DialogWindow(app, "AboutBox") {
+    : DialogWindow(app, std::string(aboutBoxLayout().window.name)) {
     applyStartState(*this, aboutBoxLayout());
 }
 

@@ -14,7 +14,7 @@
 
 namespace huemill {
 
-AboutBoxWidget::AboutBoxWidget(TAboutBox& model, QWidget* parent)
+AboutBoxWidget::AboutBoxWidget(DialogWindow& model, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_model(model) {
     const WindowLayout& window = aboutBoxLayout().window;
@@ -63,10 +63,9 @@ void AboutBoxWidget::changeEvent(QEvent* event) {
 }
 
 void runDialogModal(DialogWindow& dialog, QWidget* parent) {
-    auto* aboutBox = dynamic_cast<TAboutBox*>(&dialog);
-    if (!aboutBox)
+    if (dialog.name() != aboutBoxLayout().window.name)
         throw std::logic_error("no view for the dialog window " + dialog.name());
-    AboutBoxWidget widget(*aboutBox, parent);
+    AboutBoxWidget widget(dialog, parent);
     widget.exec();
 }
 

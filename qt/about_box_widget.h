@@ -1,10 +1,10 @@
-// The about dialog on screen: a QDialog built from a TAboutBox and its layout table. It mirrors
-// the models (the information label shows and hides with Label1), passes clicks on to them, and
-// ends its modal showing when its model is closed. Enter presses OK; Esc and the window manager's
-// close do nothing, since only OK closes the dialog.
+// The about dialog on screen: a QDialog built from the about box's window and its layout table. It
+// mirrors the models (the information label shows and hides with Label1), passes clicks on to them,
+// and ends its modal showing when its model is closed. Enter presses OK; Esc and the window
+// manager's close do nothing, since only OK closes the dialog.
 #pragma once
 
-#include "ui/about_box.h"
+#include "toolkit/dialog_window.h"
 
 #include <QDialog>
 
@@ -12,7 +12,7 @@ namespace huemill {
 
 class AboutBoxWidget : public QDialog {
 public:
-    AboutBoxWidget(TAboutBox& model, QWidget* parent);
+    AboutBoxWidget(DialogWindow& model, QWidget* parent);
 
     // Esc and the window manager's close come here; only OK closes the dialog.
     void reject() override { }
@@ -25,7 +25,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    TAboutBox& m_model;
+    DialogWindow& m_model;
     Connection m_viewChange;
 };
 

@@ -27,6 +27,8 @@ private:
 // The check mark a fixed distance from the button's left edge, the caption centred in the space
 // to the right of it.
 class GlyphButtonWidget : public ButtonWidget {
+    Q_OBJECT
+
 public:
     GlyphButtonWidget(Button& model, int glyphMargin, QWidget* parent);
 

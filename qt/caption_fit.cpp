@@ -64,7 +64,7 @@ Caption captionOf(const QWidget& widget) {
         const int flags = label->wordWrap() ? Qt::TextWordWrap : 0;
         return { label->text(), flags, label->contentsRect() };
     }
-    if (const auto* glyphButton = dynamic_cast<const GlyphButtonWidget*>(&widget))
+    if (const auto* glyphButton = qobject_cast<const GlyphButtonWidget*>(&widget))
         return { glyphButton->text(), Qt::TextShowMnemonic, glyphButton->captionArea() };
     if (const auto* button = qobject_cast<const QPushButton*>(&widget)) {
         // Inside the frame, the style keeps a margin between the caption and the frame.
@@ -76,7 +76,7 @@ Caption captionOf(const QWidget& widget) {
     if (const auto* radio = qobject_cast<const QRadioButton*>(&widget))
         return { radio->text(), Qt::TextShowMnemonic,
             styleContents(*radio, QStyle::SE_RadioButtonContents) };
-    if (const auto* group = dynamic_cast<const GroupBoxWidget*>(&widget))
+    if (const auto* group = qobject_cast<const GroupBoxWidget*>(&widget))
         return { group->title(), Qt::TextShowMnemonic, group->captionRoom() };
     return {};
 }

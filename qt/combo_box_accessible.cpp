@@ -80,9 +80,10 @@ private:
     QComboBox& box() const { return *static_cast<QComboBox*>(widget()); }
 };
 
-// The widget has no meta-object of its own, so it is recognised under its Qt class.
+// Asked for each class of the object in turn, most derived first; the widget is described at its
+// Qt class.
 QAccessibleInterface* describeComboBox(const QString& className, QObject* object) {
-    if (className == QLatin1String("QComboBox") && dynamic_cast<ComboBoxWidget*>(object))
+    if (className == QLatin1String("QComboBox") && qobject_cast<ComboBoxWidget*>(object))
         return new ComboBoxAccessible(*static_cast<QComboBox*>(object));
     return nullptr;
 }

@@ -14,6 +14,8 @@
 namespace huemill {
 
 class ComboBoxWidget : public QComboBox {
+    Q_OBJECT
+
 public:
     ComboBoxWidget(ComboBox& model, QWidget* parent);
 

@@ -22,16 +22,17 @@ public:
     }
 };
 
-// The widgets have no meta-object of their own, so each is recognised under its Qt class.
+// Asked for each class of the object in turn, most derived first; each widget is described at its
+// Qt class.
 QAccessibleInterface* describeFrame(const QString& className, QObject* object) {
-    if (className == QLatin1String("QFrame") && dynamic_cast<PanelWidget*>(object))
+    if (className == QLatin1String("QFrame") && qobject_cast<PanelWidget*>(object))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Pane);
     if (className != QLatin1String("QWidget"))
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
-    if (dynamic_cast<ShapeWidget*>(object))
+    if (qobject_cast<ShapeWidget*>(object))
         return new QAccessibleWidget(widget, QAccessible::Graphic);
-    if (dynamic_cast<HelpViewer*>(object))
+    if (qobject_cast<HelpViewer*>(object))
         return new QAccessibleWidget(widget, QAccessible::Window);
     if (object->objectName() == QLatin1String("qt_scrollarea_viewport"))
         return new ViewportAccessible(widget);

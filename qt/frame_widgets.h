@@ -13,6 +13,8 @@
 namespace huemill {
 
 class PanelWidget : public QFrame {
+    Q_OBJECT
+
 public:
     PanelWidget(Frame& model, QWidget* parent);
 
@@ -45,6 +47,8 @@ private:
 };
 
 class GroupBoxWidget : public QGroupBox {
+    Q_OBJECT
+
 public:
     GroupBoxWidget(Frame& model, QWidget* parent);
 

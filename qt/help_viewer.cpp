@@ -36,7 +36,7 @@ bool fileHasTopic(const QString& path, int context) {
 // The viewer's box with that message, if one is up.
 MessageBox* openReport(const QString& message) {
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        auto* box = dynamic_cast<MessageBox*>(window);
+        auto* box = qobject_cast<MessageBox*>(window);
         if (box && box->objectName() == kMessageName && box->isVisible() && box->text() == message)
             return box;
     }
@@ -116,7 +116,7 @@ void showHelpViewer(const std::string& helpFile, int context, QWidget* parent) {
     }
     // One viewer per parent, shown again for each request; without a parent each request gets
     // a window of its own that goes when it is closed.
-    HelpViewer* viewer = parent ? dynamic_cast<HelpViewer*>(
+    HelpViewer* viewer = parent ? qobject_cast<HelpViewer*>(
                              parent->findChild<QWidget*>(kViewerName, Qt::FindDirectChildrenOnly))
                                 : nullptr;
     if (!viewer) {

@@ -15,6 +15,8 @@ class QTextBrowser;
 namespace huemill {
 
 class HelpViewer : public QWidget {
+    Q_OBJECT
+
 public:
     explicit HelpViewer(QWidget* parent);
 

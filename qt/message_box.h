@@ -12,6 +12,8 @@ class QLabel;
 namespace huemill {
 
 class MessageBox : public QDialog {
+    Q_OBJECT
+
 public:
     MessageBox(QMessageBox::Icon icon, const QString& caption, const QString& message,
         const QString& buttonText, QWidget* parent);

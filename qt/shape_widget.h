@@ -10,6 +10,8 @@
 namespace huemill {
 
 class ShapeWidget : public QWidget {
+    Q_OBJECT
+
 public:
     ShapeWidget(Shape& model, QWidget* parent);
     // The fill colour as #RRGGBB in the accessible description, kept up to date.

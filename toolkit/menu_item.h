@@ -1,5 +1,6 @@
 // A menu item: caption, check mark, enabled state and an optional shortcut such as "Ctrl+X" or
-// "F1". A click on a disabled item does nothing.
+// "F1". A click on a disabled item does nothing. An item of a window registers with it as a menu
+// item too, so that the window finds the item of a shortcut among its items alone.
 #pragma once
 
 #include "control.h"
@@ -8,7 +9,10 @@ namespace huemill {
 
 class MenuItem : public Control {
 public:
-    using Control::Control;
+    MenuItem(Application& app, std::string name)
+        : Control(app, std::move(name)) { }
+    MenuItem(Window& window, std::string name);
+    ~MenuItem() override;
 
     std::function<void()> onClick;
 
@@ -21,6 +25,7 @@ public:
     void userClick();
 
 private:
+    Window* m_window = nullptr; // the window it registered with, if any
     Text m_shortcut;
     bool m_checked = false;
 };

@@ -64,10 +64,9 @@ std::string Window::wrongKind(const Control& control, const std::type_info& kind
 }
 
 bool Window::userShortcut(const Text& shortcut) {
-    for (Control* control : m_controls) {
-        auto* item = dynamic_cast<MenuItem*>(control);
+    for (MenuItem* item : m_menuItems) {
         // Items without a shortcut of their own never answer a key.
-        if (item && !item->shortcut().empty() && item->shortcut() == shortcut) {
+        if (!item->shortcut().empty() && item->shortcut() == shortcut) {
             // A disabled item's shortcut does nothing, and the focused control does not get it.
             item->userClick();
             return true;

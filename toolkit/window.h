@@ -14,6 +14,8 @@
 
 namespace huemill {
 
+class MenuItem;
+
 class Window : public Control {
 public:
     using Control::Control;
@@ -58,8 +60,11 @@ public:
 
 private:
     friend class Control;
+    friend class MenuItem;
     void adopt(Control& control) { m_controls.push_back(&control); }
     void release(Control& control) { std::erase(m_controls, &control); }
+    void adoptMenuItem(MenuItem& item) { m_menuItems.push_back(&item); }
+    void releaseMenuItem(MenuItem& item) { std::erase(m_menuItems, &item); }
     static std::string wrongKind(const Control& control, const std::type_info& kind);
 
     int m_width = 0;
@@ -69,6 +74,7 @@ private:
     bool m_closed = false;
     Control* m_focused = nullptr;
     std::vector<Control*> m_controls;
+    std::vector<MenuItem*> m_menuItems;
 };
 
 } // namespace huemill

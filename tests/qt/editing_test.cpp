@@ -170,7 +170,7 @@ private slots:
         QStringList messages;
         QList<QMessageBox::Icon> icons;
         ModalWatcher watcher([&](QWidget& modal) {
-            auto* box = dynamic_cast<MessageBox*>(&modal);
+            auto* box = qobject_cast<MessageBox*>(&modal);
             if (box) {
                 captions << box->windowTitle();
                 messages << box->text();

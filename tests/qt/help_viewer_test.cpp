@@ -31,7 +31,7 @@ QString shippedHelpFile() {
 QList<MessageBox*> helpMessages() {
     QList<MessageBox*> boxes;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* box = dynamic_cast<MessageBox*>(widget);
+        auto* box = qobject_cast<MessageBox*>(widget);
         if (box && box->objectName() == "HelpViewerMessage" && box->isVisible())
             boxes << box;
     }
@@ -39,7 +39,7 @@ QList<MessageBox*> helpMessages() {
 }
 
 HelpViewer* viewerOf(QWidget& window) {
-    return dynamic_cast<HelpViewer*>(
+    return qobject_cast<HelpViewer*>(
         window.findChild<QWidget*>("HelpViewer", Qt::FindDirectChildrenOnly));
 }
 

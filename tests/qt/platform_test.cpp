@@ -75,7 +75,9 @@ private slots:
         QStringList buttons;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         ModalWatcher watcher([&](QWidget& modal) {
-            auto& box = dynamic_cast<MessageBox&>(modal);
+            auto* shown = qobject_cast<MessageBox*>(&modal);
+            QVERIFY(shown);
+            MessageBox& box = *shown;
             caption = box.windowTitle();
             icon = box.icon();
             for (QAbstractButton* button : box.buttons())
