@@ -20,6 +20,9 @@ struct Form1Controls {
     // The columns of StringGrid1: row i holds entry i's name and colour text.
     static constexpr int kNameColumn = 0;
     static constexpr int kColorColumn = 1;
+    // The longest colour name: the name box's text and items and the table's name column hold
+    // no more.
+    static constexpr std::size_t kMaxNameLength = kMaxTextLength;
 
     explicit Form1Controls(Application& application);
     Form1Controls(const Form1Controls&) = delete;
@@ -39,7 +42,7 @@ struct Form1Controls {
     Label Label2 { Form1, "Label2" };
     Label Label3 { Form1, "Label3" };
     Shape Shape2 { Form1, "Shape2" };
-    ComboBox ComboBox1 { Form1, "ComboBox1" };
+    ComboBox ComboBox1 { Form1, "ComboBox1", kMaxNameLength };
     ScrollBar RScrollBar1 { Form1, "RScrollBar1" };
     ScrollBar gScrollBar1 { Form1, "gScrollBar1" };
     ScrollBar bScrollBar1 { Form1, "bScrollBar1" };
@@ -52,7 +55,8 @@ struct Form1Controls {
     EditBox Rval { Form1, "Rval" };
     EditBox Gval { Form1, "Gval" };
     EditBox Bval { Form1, "Bval" };
-    StringGrid StringGrid1 { Form1, "StringGrid1", kColorColumn + 1 };
+    // The name column, then the colour column.
+    StringGrid StringGrid1 { Form1, "StringGrid1", { kMaxNameLength, kMaxTextLength } };
     Button SetClrBtn { Form1, "SetClrBtn" };
     Button CloseBtn { Form1, "CloseBtn" };
     Button ViewLstBtn { Form1, "ViewLstBtn" };

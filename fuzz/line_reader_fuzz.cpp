@@ -117,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Reading chunked = readInChunks(bytes, chunk);
     require(whole.lines == chunked.lines && whole.error == chunked.error);
     for (const Text& line : whole.lines) {
-        require(line.size() <= kMaxTextLength
+        require(line.size() <= kMaxLineLength
             && line.find_first_of(std::string_view("\r\n\0\x1A", 4)) == Text::npos);
     }
 

@@ -53,7 +53,7 @@ bool splitInto(const char* data, std::size_t size, const LineSink& sink) {
     while (pos < size) {
         const std::size_t end = findStop(data, pos, size);
         const bool hasText = end > pos;
-        Text line(data + pos, std::min(end - pos, kMaxTextLength));
+        Text line(data + pos, std::min(end - pos, kMaxLineLength));
         if (end == size)
             return !hasText || sink(std::move(line));
         if (endsData(data[end])) {

@@ -15,6 +15,8 @@
 namespace huemill {
 
 inline constexpr std::size_t kLineBufferSize = 4096;
+// The bytes of a line that are kept; the rest of the line is dropped.
+inline constexpr std::size_t kMaxLineLength = 255;
 
 // Fills the buffer with up to size bytes and gives their count; 0 means the data has ended.
 using ByteSource = std::function<std::size_t(char* buffer, std::size_t size)>;

@@ -2,7 +2,7 @@
 // text in its edit field. Only the user's selection of an item runs the click handler; typing,
 // and setting the index, the text or the items from code, run nothing. The edit field keeps the
 // one undo step (edit_undo.h): typing makes it, a text set from code or by choosing an item ends
-// it.
+// it. Its limit of length (Control::maxLength) holds for its items as for its text.
 #pragma once
 
 #include "control.h"

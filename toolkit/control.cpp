@@ -5,15 +5,17 @@
 
 namespace huemill {
 
-Control::Control(Application& app, std::string name)
+Control::Control(Application& app, std::string name, std::size_t maxLength)
     : m_app(app)
-    , m_name(std::move(name)) {
+    , m_name(std::move(name))
+    , m_maxLength(maxLength) {
 }
 
-Control::Control(Window& window, std::string name)
+Control::Control(Window& window, std::string name, std::size_t maxLength)
     : m_app(window.app())
     , m_window(&window)
-    , m_name(std::move(name)) {
+    , m_name(std::move(name))
+    , m_maxLength(maxLength) {
     window.adopt(*this);
 }
 
@@ -31,7 +33,7 @@ void Control::setText(Text text) {
 }
 
 bool Control::replaceText(Text text) {
-    text = limitText(std::move(text));
+    text = limitText(std::move(text), m_maxLength);
     if (text == m_text)
         return false;
     m_text = std::move(text);

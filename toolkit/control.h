@@ -22,10 +22,11 @@ class Window;
 
 class Control {
 public:
-    // A control on its own, as the toolkit's tests make them.
-    Control(Application& app, std::string name);
+    // A control on its own, as the toolkit's tests make them. Its text holds maxLength bytes at
+    // most: a longer text is cut.
+    Control(Application& app, std::string name, std::size_t maxLength = kMaxTextLength);
     // A control of a window: it registers with the window, which finds it by its name.
-    Control(Window& window, std::string name);
+    Control(Window& window, std::string name, std::size_t maxLength = kMaxTextLength);
     virtual ~Control();
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
@@ -33,6 +34,7 @@ public:
     const std::string& name() const { return m_name; }
 
     const Text& text() const { return m_text; }
+    std::size_t maxLength() const { return m_maxLength; }
     // Compares first: an equal text changes nothing and runs nothing.
     void setText(Text text);
 
@@ -67,6 +69,7 @@ private:
     Application& m_app;
     Window* m_window = nullptr; // the window it registered with, if any
     std::string m_name;
+    std::size_t m_maxLength;
     Text m_text;
     bool m_enabled = true;
     bool m_visible = true;

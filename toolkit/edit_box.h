@@ -32,7 +32,7 @@ public:
     void copySelectionToClipboard();
 
     // User actions. An edit: the user typed, deleted, pasted, cut or dropped text, leaving the
-    // field as edit.after. One that leaves the text as it was (cut to the longest text) changes
+    // field as edit.after. One that leaves the text as it was (cut to the box's limit) changes
     // nothing, the undo step included.
     void userEdit(const FieldEdit& edit);
     // An edit known only by the text it leaves: the selection before it is the box's own.

@@ -34,7 +34,7 @@ public:
     bool available() const { return m_before.has_value(); }
 
     // An edit that the field took, keeping kept as its text: the edit's own, or less of it where
-    // the text was cut to the longest a control holds.
+    // the text was cut to the longest the control holds.
     void edited(const FieldEdit& edit, const Text& kept);
     // Takes the step, leaving the field as it is now in its place. Only when available().
     FieldState undo(FieldState now);

@@ -6,16 +6,18 @@
 
 namespace huemill {
 
-StringGrid::StringGrid(Application& app, std::string name, int columnCount)
+StringGrid::StringGrid(Application& app, std::string name, std::vector<std::size_t> columnLengths)
     : Control(app, std::move(name))
-    , m_columns(static_cast<std::size_t>(columnCount), std::vector<SharedText>(1))
-    , m_cellsChanged(static_cast<std::size_t>(columnCount)) {
+    , m_columnLengths(std::move(columnLengths))
+    , m_columns(m_columnLengths.size(), std::vector<SharedText>(1))
+    , m_cellsChanged(m_columnLengths.size()) {
 }
 
-StringGrid::StringGrid(Window& window, std::string name, int columnCount)
+StringGrid::StringGrid(Window& window, std::string name, std::vector<std::size_t> columnLengths)
     : Control(window, std::move(name))
-    , m_columns(static_cast<std::size_t>(columnCount), std::vector<SharedText>(1))
-    , m_cellsChanged(static_cast<std::size_t>(columnCount)) {
+    , m_columnLengths(std::move(columnLengths))
+    , m_columns(m_columnLengths.size(), std::vector<SharedText>(1))
+    , m_cellsChanged(m_columnLengths.size()) {
 }
 
 void StringGrid::setRowCount(int rowCount) {
@@ -41,7 +43,7 @@ void StringGrid::setCell(int column, int row, SharedText text) {
     if (column < 0 || column >= columnCount() || row < 0 || row >= m_rowCount)
         return;
     SharedText& cell = m_columns[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
-    text = text.limited(kMaxTextLength);
+    text = text.limited(maxCellLength(column));
     if (text == cell)
         return;
     cell = std::move(text);
@@ -53,10 +55,11 @@ void StringGrid::setColumn(int column, std::vector<SharedText> texts) {
         return;
     texts.resize(static_cast<std::size_t>(m_rowCount));
     std::vector<SharedText>& cells = m_columns[static_cast<std::size_t>(column)];
+    const std::size_t maxLength = maxCellLength(column);
     std::vector<int> changed;
     changed.reserve(cells.size());
     for (std::size_t row = 0; row < cells.size(); ++row) {
-        SharedText text = texts[row].limited(kMaxTextLength);
+        SharedText text = texts[row].limited(maxLength);
         if (text != cells[row]) {
             cells[row] = std::move(text);
             changed.push_back(static_cast<int>(row));

@@ -1,7 +1,7 @@
 // A grid of text cells that selects whole rows and never edits a cell: only the program writes
 // the cells. Cells of rows that do not exist read as the empty text. It tells of every change
 // of its cells and of its row count as it happens, so that the views and lookups kept beside it
-// stay in step.
+// stay in step. Each column has its limit of length: a longer text is cut as it is written.
 #pragma once
 
 #include "control.h"
@@ -14,8 +14,9 @@ namespace huemill {
 
 class StringGrid : public Control {
 public:
-    StringGrid(Application& app, std::string name, int columnCount);
-    StringGrid(Window& window, std::string name, int columnCount);
+    // One limit per column: the longest text a cell of that column holds.
+    StringGrid(Application& app, std::string name, std::vector<std::size_t> columnLengths);
+    StringGrid(Window& window, std::string name, std::vector<std::size_t> columnLengths);
 
     std::function<void()> onDblClick;
     // Cells of a column changed (the rows in increasing order), or the row count changed: told at
@@ -28,6 +29,9 @@ public:
     Signal<> rowCountChanged;
 
     int columnCount() const { return static_cast<int>(m_columns.size()); }
+    std::size_t maxCellLength(int column) const {
+        return m_columnLengths.at(static_cast<std::size_t>(column));
+    }
     int rowCount() const { return m_rowCount; }
     // At least 1; rows beyond the new count are discarded, added rows are blank.
     void setRowCount(int rowCount);
@@ -54,6 +58,7 @@ public:
 
 private:
     void setCurrentRow(int row);
+    std::vector<std::size_t> m_columnLengths;
     std::vector<std::vector<SharedText>> m_columns;
     std::vector<Signal<std::span<const int>>> m_cellsChanged;
     int m_rowCount = 1;

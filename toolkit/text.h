@@ -10,12 +10,13 @@ namespace huemill {
 
 using Text = std::string;
 
-// The longest text a control holds; longer texts are cut to their first 255 bytes.
+// The longest text a control holds unless it is made with a limit of its own; longer texts are
+// cut to their first bytes.
 inline constexpr std::size_t kMaxTextLength = 255;
 
-inline Text limitText(Text text) {
-    if (text.size() > kMaxTextLength)
-        text.resize(kMaxTextLength);
+inline Text limitText(Text text, std::size_t maxLength) {
+    if (text.size() > maxLength)
+        text.resize(maxLength);
     return text;
 }
 

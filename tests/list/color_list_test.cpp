@@ -102,6 +102,16 @@ TEST_F(ColorListTest, AddingTheSameNameTwiceGivesTwoEntries) {
             Entry { "Sky", "#87CEEB" }, Entry { "Sky", "#000000" }, Entry { "  ", "#FFFFFF" }));
 }
 
+TEST_F(ColorListTest, NamesKeepTheirFirstBytesUpToTheNameLimitAndColorTextsUpToTheControlLimit) {
+    enableLists();
+    add(Text(300, 'n'), "#" + Text(299, 'c'));
+    const Text kept(Form1Controls::kMaxNameLength, 'n');
+    EXPECT_EQ(form.ComboBox1.text(), kept);
+    EXPECT_EQ(form.ComboBox1.item(0), kept);
+    EXPECT_EQ(form.StringGrid1.cell(0, 0), kept);
+    EXPECT_EQ(form.StringGrid1.cell(1, 0), "#" + Text(kMaxTextLength - 1, 'c'));
+}
+
 TEST_F(ColorListTest, AddingWithoutANameWarnsAndChangesNothing) {
     enableLists();
     add("Sky", "#87CEEB");

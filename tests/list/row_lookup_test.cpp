@@ -14,7 +14,7 @@ namespace {
 TEST(RowLookupTest, FollowsEveryCellWrite) {
     testing::FakePlatform platform;
     Application app { platform };
-    StringGrid grid { app, "grid", 2 };
+    StringGrid grid { app, "grid", { kMaxTextLength, kMaxTextLength } };
     const RowLookup lookup { grid, 1 };
     grid.setRowCount(4);
     grid.setCell(1, 0, "#ff0000");

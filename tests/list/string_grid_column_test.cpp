@@ -14,7 +14,7 @@ namespace {
 
 struct Grid {
     explicit Grid(Application& app)
-        : grid(app, "grid", 2) {
+        : grid(app, "grid", { kMaxTextLength, kMaxTextLength }) {
         grid.setRowCount(5);
         for (int row = 0; row < 4; ++row) {
             grid.setCell(0, row, "name " + std::to_string(row));

@@ -37,10 +37,38 @@ TEST_F(ToolkitTest, EditBoxRunsItsHandlerOnlyWhenTheTextChanges) {
     EXPECT_EQ(calls, (std::vector<std::string> { "change:0255", "change:1" }));
 }
 
-TEST_F(ToolkitTest, TextsAreCutTo255Bytes) {
+TEST_F(ToolkitTest, TextsAreCutTo255BytesUnlessTheControlHasALimitOfItsOwn) {
     EditBox edit { app, "edit" };
     edit.setText(Text(300, 'x'));
-    EXPECT_EQ(edit.text().size(), 255u);
+    EXPECT_EQ(edit.text(), Text(255, 'x'));
+    EditBox shortEdit { app, "short", 8 };
+    shortEdit.setText(Text(300, 'x'));
+    EXPECT_EQ(shortEdit.text(), Text(8, 'x'));
+    shortEdit.userEdit("abcdefghij");
+    EXPECT_EQ(shortEdit.text(), "abcdefgh");
+    Label label { app, "label", 3 };
+    label.setText("Sample");
+    EXPECT_EQ(label.text(), "Sam");
+}
+
+TEST_F(ToolkitTest, ComboBoxItemsAndGridColumnsAreCutToTheirLimits) {
+    ComboBox combo { app, "combo", 4 };
+    combo.userType("abcdef");
+    combo.addItem(SharedText(Text("ghijkl")));
+    EXPECT_EQ(combo.text(), "abcd");
+    EXPECT_EQ(combo.item(0), "ghij");
+    combo.setItems({ SharedText(Text("mnopqr")), SharedText(Text("st")) });
+    EXPECT_EQ(combo.item(0), "mnop");
+    EXPECT_EQ(combo.item(1), "st");
+
+    StringGrid grid { app, "grid", { 4, 6 } };
+    grid.setRowCount(2);
+    grid.setCell(0, 0, SharedText(Text("abcdefgh")));
+    grid.setCell(1, 0, SharedText(Text("abcdefgh")));
+    grid.setColumn(0, { SharedText(Text("ijklmnop")), SharedText(Text("q")) });
+    EXPECT_EQ(grid.cell(1, 0), "abcdef");
+    EXPECT_EQ(grid.cell(0, 0), "ijkl");
+    EXPECT_EQ(grid.cell(0, 1), "q");
 }
 
 TEST_F(ToolkitTest, CodeSetEditHandlerIsAUnitOfItsOwn) {
@@ -140,7 +168,7 @@ TEST_F(ToolkitTest, ComboBoxLimitsAndIndexErrors) {
 }
 
 TEST_F(ToolkitTest, GridRowsAndDoubleClickBelowTheLastRow) {
-    StringGrid grid { app, "grid", 2 };
+    StringGrid grid { app, "grid", { kMaxTextLength, kMaxTextLength } };
     grid.setRowCount(3);
     grid.setCell(1, 2, "#FF0000");
     grid.onDblClick = [&] { calls.push_back(std::to_string(grid.row())); };
