@@ -11,25 +11,26 @@ constexpr int kColorColumn = Form1Controls::kColorColumn;
 } // namespace
 
 void ListFileCommands::Save1Click() {
-    if (!c.SaveDialog1.execute())
+    if (!form.SaveDialog1.execute())
         return;
     // Every row, the blank last one included, so the values file ends in an empty line.
-    saveListPair(c.SaveDialog1.fileName(), c.ComboBox1.items(), c.StringGrid1.column(kColorColumn));
+    saveListPair(
+        form.SaveDialog1.fileName(), form.ComboBox1.items(), form.StringGrid1.column(kColorColumn));
 }
 
 void ListFileCommands::Open1Click() {
-    if (!c.OpenDialog1.execute())
+    if (!form.OpenDialog1.execute())
         return;
     // The lists are enabled even when the files then fail to load.
     colorList.enableLists();
-    showLoaded(loadListPair(c.OpenDialog1.fileName()));
+    showLoaded(loadListPair(form.OpenDialog1.fileName()));
 }
 
 void ListFileCommands::showLoaded(LoadedList list) {
     // The combo box keeps its text and selects nothing; the name on display is looked up at the
     // next refresh.
-    c.ComboBox1.setItems(list.names);
-    StringGrid& grid = c.StringGrid1;
+    form.ComboBox1.setItems(list.names);
+    StringGrid& grid = form.StringGrid1;
     grid.setRowCount(static_cast<int>(list.names.size()) + 1);
     // Every row is written, so rows the files have no line for are blank, not left over.
     grid.setColumn(kNameColumn, std::move(list.names));

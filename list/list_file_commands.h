@@ -14,7 +14,7 @@ struct LoadedList;
 class ListFileCommands {
 public:
     ListFileCommands(Form1Controls& controls, ColorList& list)
-        : c(controls)
+        : form(controls)
         , colorList(list) { }
 
     void Save1Click();
@@ -23,7 +23,7 @@ public:
 private:
     void showLoaded(LoadedList list);
 
-    Form1Controls& c;
+    Form1Controls& form;
     ColorList& colorList;
 };
 
