@@ -1,12 +1,7 @@
 // The state every control shares: name, text, enabled and visible. Models keep the state and
 // run the program's handlers by the notification rules; a binding mirrors them on screen by
-// listening to viewChanged and turns what the user does into the models' user actions.
-//
-// Map of the program, each layer including only those before it: toolkit/ holds these models
-// and the platform services; form/ each window described once (its controls, registered with
-// it, and its layout as data); core/ the colour editor; list/ the colour list and its files; ui/
-// the window classes that bind the handlers, the window commands and the start-up; qt/ the
-// Qt widgets that show the models, built from the layouts; app/ the QApplication and main.
+// listening to viewChanged and turns what the user does into the models' user actions. The map
+// of the program's layers, with the road of a user action through them, is ARCHITECTURE.md.
 #pragma once
 
 #include "signal.h"
