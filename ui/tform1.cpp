@@ -40,6 +40,7 @@ void TForm1::bindHandlers() {
     bindHandler(EnableLists1.onClick, *this, &TForm1::EnableLists1Click);
     bindHandler(Contents1.onClick, *this, &TForm1::Contents1Click);
     bindHandler(About1.onClick, *this, &TForm1::About1Click);
+    // Each sample target's radio button and sample, from its row of the table.
     for (int target = 1; target <= std::ssize(kSampleTargets); ++target) {
         const SampleTarget& row = *sampleTarget(target);
         (this->*row.radioButton).onClick = [this, target] { radioButtonClick(target); };
