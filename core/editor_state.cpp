@@ -27,15 +27,4 @@ void paintSample(Form1Controls& form, const SampleTarget& target, Color color) {
         target.sample);
 }
 
-std::function<void()>& sampleChoiceEvent(Form1Controls& form, const SampleTarget& target) {
-    return std::visit(
-        [&](auto sample) -> std::function<void()>& {
-            if constexpr (std::is_same_v<decltype(sample), Shape Form1Controls::*>)
-                return (form.*sample).onMouseDown;
-            else
-                return (form.*sample).onClick;
-        },
-        target.sample);
-}
-
 } // namespace huemill

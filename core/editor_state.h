@@ -8,7 +8,6 @@
 #include "toolkit/color.h"
 
 #include <array>
-#include <functional>
 #include <variant>
 
 namespace huemill {
@@ -50,8 +49,5 @@ const SampleTarget* sampleTarget(int target);
 
 // Shows a colour on the target's sample.
 void paintSample(Form1Controls& form, const SampleTarget& target, Color color);
-
-// The event of the target's sample that chooses the target: a shape's mouse-down, a label's click.
-std::function<void()>& sampleChoiceEvent(Form1Controls& form, const SampleTarget& target);
 
 } // namespace huemill

@@ -2,8 +2,6 @@
 
 #include "toolkit/control_binding.h"
 
-#include <iterator>
-
 namespace huemill {
 
 TForm1::TForm1(Application& application)
@@ -15,6 +13,9 @@ TForm1::TForm1(Application& application)
 }
 
 void TForm1::bindHandlers() {
+    bindHandler(Shape1.onMouseDown, *this, &TForm1::Shape1MouseDown);
+    bindHandler(Label2.onClick, *this, &TForm1::Label2Click);
+    bindHandler(Label3.onClick, *this, &TForm1::Label3Click);
     bindHandler(ComboBox1.onClick, *this, &TForm1::ComboBox1Click);
     bindHandler(RScrollBar1.onChange, *this, &TForm1::RScrollBar1Change);
     bindHandler(gScrollBar1.onChange, *this, &TForm1::gScrollBar1Change);
@@ -30,6 +31,9 @@ void TForm1::bindHandlers() {
     bindHandler(ViewLstBtn.onClick, *this, &TForm1::ViewLstBtnClick);
     bindHandler(AddToLstBtn.onClick, *this, &TForm1::AddToLstBtnClick);
     bindHandler(DelFrLstBtn.onClick, *this, &TForm1::DelFrLstBtnClick);
+    bindHandler(RadioButton1.onClick, *this, &TForm1::RadioButton1Click);
+    bindHandler(RadioButton2.onClick, *this, &TForm1::RadioButton2Click);
+    bindHandler(RadioButton3.onClick, *this, &TForm1::RadioButton3Click);
     bindHandler(Open1.onClick, *this, &TForm1::Open1Click);
     bindHandler(Save1.onClick, *this, &TForm1::Save1Click);
     bindHandler(Exit1.onClick, *this, &TForm1::Exit1Click);
@@ -40,12 +44,6 @@ void TForm1::bindHandlers() {
     bindHandler(EnableLists1.onClick, *this, &TForm1::EnableLists1Click);
     bindHandler(Contents1.onClick, *this, &TForm1::Contents1Click);
     bindHandler(About1.onClick, *this, &TForm1::About1Click);
-    // Each sample target's radio button and sample, from its row of the table.
-    for (int target = 1; target <= std::ssize(kSampleTargets); ++target) {
-        const SampleTarget& row = *sampleTarget(target);
-        (this->*row.radioButton).onClick = [this, target] { radioButtonClick(target); };
-        sampleChoiceEvent(*this, row) = [this, target] { sampleClick(target); };
-    }
 }
 
 } // namespace huemill
