@@ -157,9 +157,8 @@ ExpectedFrame expectedFrame(QWidget& window) {
 }
 
 // Places a window once more as soon as the window manager sets the frame it drew round it, for
-// a window placed by a guess at its frame; the window manager sets it right after mapping the
-// window, before it is drawn, so that the user does not see it move. Gone when the window is
-// hidden.
+// a window placed by a guess at its frame. kwin sets it as it maps the window, so the window
+// moves, if at all, the moment it appears. Gone when the window is hidden.
 class PlaceAgainWhenFramed : public QObject, public QAbstractNativeEventFilter {
 public:
     PlaceAgainWhenFramed(QWidget& window, std::function<void(const QMargins&)> place)
