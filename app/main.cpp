@@ -1,6 +1,7 @@
 // Start-up: the application on the window system (app/qt_application.h), the program and its
 // main window (qt/program_window.h) with the program's icon, shown, and the event loop until
-// the window closes. Nothing is read or saved: no settings, no command-line options.
+// the window closes. Nothing is read or saved: no settings; the command line's arguments are
+// neither read nor given to Qt.
 #include "app/qt_application.h"
 #include "qt/program_window.h"
 

@@ -26,6 +26,13 @@ struct HeldMessage {
 std::vector<HeldMessage> heldMessages;
 std::string failureLine;
 
+// The command line Qt is given, for the application's whole life as Qt asks: the program's name
+// alone, so that none of Qt's own options (-display, -platform, -reverse, -geometry, -style...)
+// reaches it.
+std::string programName;
+int qtArgumentCount = 1;
+char* qtArguments[] = { nullptr, nullptr };
+
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
         // Qt's only fatal message there is the platform plugin failing to start: the
@@ -66,11 +73,13 @@ void chooseQtPlatform() {
 
 } // namespace
 
-std::unique_ptr<QApplication> createApplication(int& argc, char** argv) {
+std::unique_ptr<QApplication> createApplication(int argc, char** argv) {
+    programName = argc > 0 && argv[0] ? argv[0] : "huemill";
+    qtArguments[0] = programName.data();
     chooseQtPlatform();
     failureLine = describeFailure();
     const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
-    auto application = std::make_unique<QApplication>(argc, argv);
+    auto application = std::make_unique<QApplication>(qtArgumentCount, qtArguments);
     qInstallMessageHandler(previous);
     for (const HeldMessage& message : heldMessages) {
         const QMessageLogContext context(message.file.constData(), message.line,

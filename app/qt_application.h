@@ -2,7 +2,8 @@
 // whenever there is one, also inside a Wayland session (through XWayland), where the window can
 // place itself and stay on top. When no display can be opened, the program ends with one line on
 // standard error and exit status 1 instead of Qt's abort. It reads no setting of its own; the
-// only variables it sets are Qt's, and only those the user left unset.
+// only variables it sets are Qt's, and only those the user left unset. Qt is given the program's
+// name and nothing else of the command line, so no argument changes the window.
 #pragma once
 
 #include <QApplication>
@@ -11,6 +12,6 @@
 namespace huemill {
 
 // Does not return when no display can be opened.
-std::unique_ptr<QApplication> createApplication(int& argc, char** argv);
+std::unique_ptr<QApplication> createApplication(int argc, char** argv);
 
 } // namespace huemill

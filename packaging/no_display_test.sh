@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the program where no window can be opened and checks that it says so in one line on
-# standard error and ends with status 1, without an abort.
+# standard error and ends with status 1, without an abort. Qt's own options on the command line
+# change nothing: they neither name a display nor choose a platform that needs none.
 # Usage: no_display_test.sh HUEMILL
 set -euo pipefail
 huemill=${1:?usage: no_display_test.sh HUEMILL}
@@ -12,13 +13,16 @@ number=90
 while [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]]; do number=$((number + 1)); done
 
 failed=0
-# Each case: a name, the expected line, then the environment it starts in.
+# Each case: a name, the expected line, then the environment it starts in; arguments to the
+# program follow a --.
 check() {
     local name=$1 expected=$2
     shift 2
-    local status=0
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work" "$@" \
-        "$huemill" > "$work/out" 2> "$work/err" || status=$?
+    local variables=() status=0
+    while [[ $# -gt 0 && $1 != -- ]]; do variables+=("$1"); shift; done
+    [[ $# -gt 0 ]] && shift
+    timeout 10 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work" \
+        "${variables[@]}" "$huemill" "$@" > "$work/out" 2> "$work/err" || status=$?
     if [[ $status != 1 || -s $work/out || $(cat "$work/err") != "$expected" ]]; then
         echo "FAIL ($name): status $status, standard output '$(cat "$work/out")', standard error:" >&2
         cat "$work/err" >&2
@@ -34,4 +38,8 @@ check "Wayland display not answering" \
 check "unknown Qt platform" \
     "huemill: cannot open a window: the Qt platform \"none\" could not be started" \
     QT_QPA_PLATFORM=none
+check "a display named on the command line" \
+    "huemill: cannot open a window: DISPLAY is not set" -- -display ":$number"
+check "a platform that needs no display named on the command line" \
+    "huemill: cannot open a window: DISPLAY is not set" -- -platform offscreen
 exit "$failed"

@@ -1,22 +1,23 @@
-// The program on the Qt platform: the program started over the platform given (ui/program.h),
-// its main window on screen, and the platform's hooks that show the about dialog and the help
-// viewer over that window. The program's main shows it; the tests and benchmarks that drive the
-// real window start it the same way.
+// The program on the Qt platform: the program started over the desktop's services and its main
+// window (window_platform.h), with the window on screen that shows its dialogs and help viewer.
+// The program's main shows it; the tests and benchmarks that drive the real window start it the
+// same way.
 #pragma once
 
 #include "main_window.h"
 #include "qt_platform.h"
 #include "ui/program.h"
+#include "window_platform.h"
 
 namespace huemill {
 
 struct ProgramWindow {
-    explicit ProgramWindow(QtPlatform& platform);
-    ~ProgramWindow();
+    explicit ProgramWindow(QtPlatform& desktop);
     ProgramWindow(const ProgramWindow&) = delete;
     ProgramWindow& operator=(const ProgramWindow&) = delete;
 
-    QtPlatform& platform;
+    // Given the window made below: the program shows nothing while it is being made.
+    WindowPlatform services;
     Program program;
     MainWindow window { program.form };
 };

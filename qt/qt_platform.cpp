@@ -144,14 +144,4 @@ void QtPlatform::setClipboardText(const Text& text) {
     QGuiApplication::clipboard()->setText(toQt(text));
 }
 
-void QtPlatform::showHelp(const std::string& helpFile, int context) {
-    if (helpViewer)
-        helpViewer(helpFile, context);
-}
-
-void QtPlatform::runModal(DialogWindow& dialog) {
-    if (modalRunner)
-        modalRunner(dialog);
-}
-
 } // namespace huemill

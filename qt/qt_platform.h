@@ -1,6 +1,6 @@
-// The platform services on Qt: message boxes, Qt's own colour and file dialogs, the clipboard,
-// and two hooks for what other parts of the program supply, the modal showing of dialog windows
-// and the help viewer; until they are set, those two do nothing.
+// The desktop's services on Qt: message boxes, Qt's own colour and file dialogs and the
+// clipboard. The program gets them through WindowPlatform (window_platform.h), which adds the
+// dialog windows and the help viewer shown over the main window.
 // The program keeps no settings, so the constructor points Qt's settings files at a place that
 // can be neither read nor written: QColorDialog would otherwise load its custom colours from
 // QtProject.conf and save them there; here they come from and go back to the model's
@@ -13,7 +13,6 @@
 #include <QIcon>
 #include <QString>
 #include <QStyle>
-#include <functional>
 #include <map>
 
 class QDialog;
@@ -21,22 +20,21 @@ class QWidget;
 
 namespace huemill {
 
-class QtPlatform : public PlatformServices {
+class QtPlatform {
 public:
     QtPlatform();
+    virtual ~QtPlatform() = default;
+    QtPlatform(const QtPlatform&) = delete;
+    QtPlatform& operator=(const QtPlatform&) = delete;
 
-    void showWarning(const Text& message) override;
-    void showError(const Text& caption, const Text& message) override;
-    void showFileError(const Text& caption, const Text& before, const std::string& fileName,
-        const Text& after) override;
-    std::optional<Color> chooseColor(Color preset, CustomColors& customColors) override;
-    std::optional<std::string> chooseFile(const FileDialogRequest& request) override;
-    void setClipboardText(const Text& text) override;
-    void showHelp(const std::string& helpFile, int context) override;
-    void runModal(DialogWindow& dialog) override;
-
-    std::function<void(DialogWindow&)> modalRunner;
-    std::function<void(const std::string& helpFile, int context)> helpViewer;
+    // Virtual so that the benchmarks can answer the boxes and file dialogs themselves.
+    virtual void showWarning(const Text& message);
+    virtual void showError(const Text& caption, const Text& message);
+    virtual void showFileError(
+        const Text& caption, const Text& before, const std::string& fileName, const Text& after);
+    virtual std::optional<Color> chooseColor(Color preset, CustomColors& customColors);
+    virtual std::optional<std::string> chooseFile(const FileDialogRequest& request);
+    virtual void setClipboardText(const Text& text);
 
     // Where Qt's settings files are looked for.
     static QString settingsPlace();

@@ -1,11 +1,13 @@
 #include "window_frame.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMargins>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <xcb/xcb.h>
@@ -80,7 +83,8 @@ bool answersFrameRequests(xcb_connection_t* connection, xcb_window_t root, xcb_a
 }
 
 // Asks the window manager for the frame it will give the window once mapped, and waits a little
-// for the answer. With no window manager, or one that does not answer, the frame is unknown.
+// for the answer. With no window manager, or one that does not answer (kwin), the frame is
+// unknown until the window manager sets it on the mapped window.
 std::optional<QMargins> frameExtents(xcb_connection_t* connection, xcb_window_t window) {
     const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
     if (auto known = readFrameExtents(connection, window, extents))
@@ -108,6 +112,16 @@ std::optional<QMargins> frameExtents(xcb_connection_t* connection, xcb_window_t 
     return std::nullopt;
 }
 
+// The frame the window manager drew round the window that owns this one, if it is mapped: the
+// best guess at this one's frame until the window manager sets it.
+std::optional<QMargins> ownerFrame(xcb_connection_t* connection, const QWidget& window) {
+    const QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : nullptr;
+    if (!owner || !owner->internalWinId())
+        return std::nullopt;
+    return readFrameExtents(connection, static_cast<xcb_window_t>(owner->internalWinId()),
+        atom(connection, "_NET_FRAME_EXTENTS"));
+}
+
 void setAtomProperty(
     xcb_connection_t* connection, xcb_window_t window, const char* property, const char* value) {
     const xcb_atom_t atomValue = atom(connection, value);
@@ -115,36 +129,100 @@ void setAtomProperty(
         XCB_ATOM_ATOM, 32, 1, &atomValue);
 }
 
-// The frame the window manager will draw round the window, in the window's own pixels: the
-// window manager counts the screen's, which are more of them when the window is scaled up.
-QMargins expectedFrame(QWidget& window) {
-    xcb_connection_t* connection = x11Connection();
-    if (!connection) {
-        // Other platforms know their frame once the window exists.
-        window.winId();
-        return window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
-    }
-    const QMargins frame
-        = frameExtents(connection, static_cast<xcb_window_t>(window.winId())).value_or(QMargins());
+// The frame the window manager will draw round the window, in the window's own pixels (the
+// window manager counts the screen's, which are more of them when the window is scaled up), and
+// whether the window manager said so or it is a guess.
+struct ExpectedFrame {
+    QMargins margins;
+    bool known = true;
+};
+
+QMargins inWindowPixels(const QWidget& window, const QMargins& frame) {
     const qreal ratio = window.devicePixelRatioF();
     const auto scaled = [ratio](int side) { return static_cast<int>(std::ceil(side / ratio)); };
     return QMargins(
         scaled(frame.left()), scaled(frame.top()), scaled(frame.right()), scaled(frame.bottom()));
 }
 
+ExpectedFrame expectedFrame(QWidget& window) {
+    xcb_connection_t* connection = x11Connection();
+    if (!connection) {
+        // Other platforms know their frame once the window exists.
+        window.winId();
+        return { window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins() };
+    }
+    if (auto answered = frameExtents(connection, static_cast<xcb_window_t>(window.winId())))
+        return { inWindowPixels(window, *answered) };
+    return { inWindowPixels(window, ownerFrame(connection, window).value_or(QMargins())), false };
+}
+
+// Places a window once more as soon as the window manager sets the frame it drew round it, for
+// a window placed by a guess at its frame. kwin sets it as it maps the window, so the window
+// moves, if at all, the moment it appears. Gone when the window is hidden.
+class PlaceAgainWhenFramed : public QObject, public QAbstractNativeEventFilter {
+public:
+    PlaceAgainWhenFramed(QWidget& window, std::function<void(const QMargins&)> place)
+        : QObject(&window)
+        , m_window(window)
+        , m_place(std::move(place))
+        , m_id(static_cast<xcb_window_t>(window.winId()))
+        , m_extents(atom(x11Connection(), "_NET_FRAME_EXTENTS")) {
+        qApp->installNativeEventFilter(this);
+        // Not an event filter on the window: this is made while the window's own filters run.
+        connect(window.windowHandle(), &QWindow::visibleChanged, this, [this](bool visible) {
+            if (!visible)
+                deleteLater();
+        });
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
+        if (change->window != m_id || change->atom != m_extents)
+            return false;
+        const auto frame = readFrameExtents(x11Connection(), m_id, m_extents);
+        if (!frame)
+            return false;
+        // After Qt itself has read the new frame, which it places the window by.
+        QTimer::singleShot(0, this, [this, margins = inWindowPixels(m_window, *frame)] {
+            m_place(margins);
+            deleteLater();
+        });
+        return false;
+    }
+
+private:
+    QWidget& m_window;
+    std::function<void(const QMargins&)> m_place;
+    xcb_window_t m_id;
+    xcb_atom_t m_extents;
+};
+
+// Places the window by the frame it is expected to get, and again by the frame it gets where that
+// was a guess. The same rule for every box and dialog.
+void placeByFrame(QWidget& window, std::function<void(const QMargins&)> place) {
+    const ExpectedFrame frame = expectedFrame(window);
+    place(frame.margins);
+    if (!frame.known)
+        new PlaceAgainWhenFramed(window, std::move(place));
+}
+
 QScreen* screenOf(const QWidget& window) {
     return window.screen() ? window.screen() : QGuiApplication::primaryScreen();
 }
 
-// Moves the window so that its frame's middle is at centre. A window is placed by its frame as
-// far as Qt knows it: not yet mapped on X11, that is not at all, and the window is placed by its
-// client area with the frame to go round it.
+// Moves the window so that its frame's middle is at centre. Qt moves a window by its frame as far
+// as the widget has counted it (not yet mapped on X11, not at all; once mapped, maybe not yet the
+// frame the window manager has just set): the client area goes where that count puts it.
 void centreFrameAt(QWidget& window, const QMargins& frame, QPoint centre) {
     QRect outer = QRect(QPoint(), window.size()).marginsAdded(frame);
     outer.moveCenter(centre);
-    const QMargins known
-        = window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
-    window.move(outer.topLeft() + QPoint(frame.left() - known.left(), frame.top() - known.top()));
+    const QPoint counted = window.geometry().topLeft() - window.pos();
+    window.move(outer.topLeft() + QPoint(frame.left(), frame.top()) - counted);
 }
 
 } // namespace
@@ -171,14 +249,17 @@ void setFixedDialogFrame(QWidget& window) {
 }
 
 void centreFrameOnScreen(QWidget& window) {
-    centreFrameAt(window, expectedFrame(window), screenOf(window)->geometry().center());
+    placeByFrame(window, [&window](const QMargins& frame) {
+        centreFrameAt(window, frame, screenOf(window)->geometry().center());
+    });
 }
 
 void fitFrameOnScreen(QWidget& window, QSize largest) {
-    const QMargins frame = expectedFrame(window);
-    const QRect available = screenOf(window)->availableGeometry();
-    window.resize(largest.boundedTo(available.size().shrunkBy(frame)));
-    centreFrameAt(window, frame, available.center());
+    placeByFrame(window, [&window, largest](const QMargins& frame) {
+        const QRect available = screenOf(window)->availableGeometry();
+        window.resize(largest.boundedTo(available.size().shrunkBy(frame)));
+        centreFrameAt(window, frame, available.center());
+    });
 }
 
 namespace {

@@ -4,8 +4,8 @@
 # maximise or close functions asked for) centred on the screen; the warning box, the colour
 # chooser and the error box centred, the error's long message wrapped within half the screen's
 # width; the name box and the factor field white on the grey panel; the name box's drop-down rows
-# 16 pixels high.
-# Usage: scripts/with-xvfb --wm openbox|xfwm4 frames_and_boxes.sh PATH_TO_HUEMILL [FOLDER]
+# 16 pixels high; Roll Up and Stay on Top as the window manager carries them out.
+# Usage: scripts/with-xvfb --wm openbox|xfwm4|kwin_x11|mutter frames_and_boxes.sh PATH_TO_HUEMILL [FOLDER]
 # (the screenshots are kept in FOLDER if given, or in $HUEMILL_SHOTS)
 set -euo pipefail
 program=${1:?usage: frames_and_boxes.sh PATH_TO_HUEMILL [FOLDER]}
@@ -39,7 +39,15 @@ check "about dialog asks for moving only, and title bar and border" "0x3, 0x4, 0
     "$(property "$about" _MOTIF_WM_HINTS)"
 allowed=$(property "$about" _NET_WM_ALLOWED_ACTIONS)
 echo "   $wm allows the about dialog: $allowed"
-[[ $allowed != *MAXIMIZE* ]] && echo "ok: no maximise" || { echo "FAILED: $wm allows maximising"; failures=$((failures + 1)); }
+refused() { # action, description: the about dialog's actions leave it out
+    [[ $allowed != *"_NET_WM_ACTION_$1"* ]] && echo "ok: $2" ||
+        { echo "FAILED: $wm allows the about dialog's $2"; failures=$((failures + 1)); }
+}
+refused MAXIMIZE "no maximise"
+# Openbox and xfwm4 offer closing whatever the hints say (the dialog ignores it); kwin offers
+# minimising every dialog with a main window on screen, and mutter none.
+[[ $wm == KWin || $wm == Mutter ]] && refused CLOSE "no close"
+[[ $wm == Mutter ]] && refused MINIMIZE "no minimise"
 check_centred "about dialog's frame centred on the screen" "$about"
 # OK at 111, 178, 77 by 27: the check mark's green, drawn from the picture 2 pixels in.
 read -r ax ay _ _ <<< "$(geometry "$about")"
@@ -57,6 +65,7 @@ check "about dialog back after minimising" IsViewable \
     "$(xwininfo -id "$about" | awk '/Map State/ {print $3}')"
 check "main window back after minimising the dialog" IsViewable \
     "$(xwininfo -id "$main" | awk '/Map State/ {print $3}')"
+check_centred "about dialog's frame centred again after minimising" "$about"
 xdotool windowactivate --sync "$about" 2> /dev/null || true
 keys Return
 
@@ -138,5 +147,39 @@ at_most "error box's width, message wrapped within half the screen" $((screen_wi
 at_most "error box taller than the one-line warning box by over two lines" \
     $((eh - 2 * 15)) "$warning_height"
 keys Return
+
+# Options > Roll Up leaves the title bar and the menu bar: the client is as high as the menu bar,
+# or under kwin as high as the frame's title bar and border together where that is more (kwin
+# keeps every client at least that high).
+xdotool windowactivate --sync "$main" 2> /dev/null || true
+read -r _ _ _ mh <<< "$(geometry "$main")"
+menu_height=$((mh - 338))
+keys alt+o r
+sleep 0.3
+shoot rolled
+read -r _ _ rolled_width rolled_height <<< "$(geometry "$main")"
+rolled_expected=$menu_height
+if [[ $wm == KWin ]]; then
+    IFS=', ' read -r _ _ top bottom <<< "$(property "$main" _NET_FRAME_EXTENTS)"
+    ((top + bottom > rolled_expected)) && rolled_expected=$((top + bottom))
+    echo "   $wm: menu bar $menu_height high, smallest client $((top + bottom)) high"
+fi
+check "rolled-up client's size" "219x$rolled_expected" "${rolled_width}x$rolled_height"
+keys alt+o r
+read -r _ _ rolled_width rolled_height <<< "$(geometry "$main")"
+check "rolled-down client's size" "291x$mh" "${rolled_width}x$rolled_height"
+
+# Options > Stay on Top asks the window manager to keep the window above others. Qt makes the
+# window anew for it, under another id.
+kept_above() {
+    [[ $(property "$main" _NET_WM_STATE) == *_NET_WM_STATE_ABOVE* ]] && echo yes || echo no
+}
+keys alt+o t
+main=$(window_named '^Huemill - Final Beta$')
+check "window kept above once Stay on Top is checked" yes "$(kept_above)"
+check "frame's place with Stay on Top" "28 27" "$(frame_geometry "$main" | cut -d' ' -f1,2)"
+keys alt+o t
+main=$(window_named '^Huemill - Final Beta$')
+check "window no longer kept above once Stay on Top is cleared" no "$(kept_above)"
 
 exit $((failures > 0))

@@ -1,6 +1,7 @@
 // Input paths that need a real X display: a press on a scroll bar whose handler fails and opens
 // the error box while the button is still down, keys in the name box's drop-down list, a pop-up
 // window of its own, and a middle-click paste of the X selection.
+#include "qt/help_viewer.h"
 #include "scroll_bar_parts.h"
 #include "window_fixture.h"
 
@@ -199,8 +200,6 @@ private slots:
     }
 
     void menuShortcutsActInTheOpenList() {
-        int helpTopics = 0;
-        m_shown->platform.helpViewer = [&](const std::string&, int) { ++helpTopics; };
         // The names have no colours in the grid behind them: choosing one shows nothing.
         m_shown->form.ComboBox1.onClick = [] {};
         openNameList();
@@ -211,7 +210,11 @@ private slots:
 
         openNameList();
         pressKey(Qt::Key_F1);
-        QCOMPARE(helpTopics, 1);
+        auto* viewer = dynamic_cast<HelpViewer*>(m_shown->widget("HelpViewer"));
+        QVERIFY(viewer && viewer->isVisible());
+        viewer->close();
+        m_shown->window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&m_shown->window));
 
         openNameList();
         pressKey(Qt::Key_X, Qt::ControlModifier);

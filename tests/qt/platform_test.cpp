@@ -276,20 +276,6 @@ private slots:
         QCOMPARE(QString::fromStdString(*chosen), existing.fileName());
         QCOMPARE(watcher.seen(), 1);
     }
-
-    void theHooksRunOnlyOnceSet() {
-        QtPlatform platform;
-        platform.showHelp("HUEM.HLP", 0);
-        std::string file;
-        int context = -1;
-        platform.helpViewer = [&](const std::string& helpFile, int topic) {
-            file = helpFile;
-            context = topic;
-        };
-        platform.showHelp("HUEM.HLP", 0);
-        QCOMPARE(file, std::string("HUEM.HLP"));
-        QCOMPARE(context, 0);
-    }
 };
 
 int main(int argc, char* argv[]) {

@@ -111,20 +111,6 @@ private slots:
         QVERIFY(!m_shown->window.isVisible());
     }
 
-    void f1InAnEditBoxOpensHelp() {
-        std::string file;
-        int context = -1;
-        m_shown->platform.helpViewer = [&](const std::string& helpFile, int topic) {
-            file = helpFile;
-            context = topic;
-        };
-        QWidget* bval = m_shown->widget("Bval");
-        bval->setFocus();
-        QTest::keyClick(bval, Qt::Key_F1);
-        QCOMPARE(file, std::string("HUEM.HLP"));
-        QCOMPARE(context, 0);
-    }
-
     void rollingUpFromTheMenuLeavesTheMenuBar() {
         auto* rollUp = m_shown->window.menuBar()->findChild<QAction*>(QStringLiteral("RollUp1"));
         rollUp->trigger();
