@@ -7,7 +7,7 @@ namespace huemill {
 
 ProgramWindow::ProgramWindow(QtPlatform& qtPlatform)
     : platform(qtPlatform)
-    , program(qtPlatform) {
+    , program(qtPlatform, qtPlatform.codePage()) {
     platform.modalRunner = [this](DialogWindow& dialog) { runDialogModal(dialog, &window); };
     platform.helpViewer = [this](const std::string& helpFile, int context) {
         showHelpViewer(helpFile, context, &window);

@@ -1,13 +1,14 @@
-// The platform services on Qt: message boxes, Qt's own colour and file dialogs, the clipboard,
-// and two hooks for what other parts of the program supply, the modal showing of dialog windows
-// and the help viewer; until they are set, those two do nothing.
-// The program keeps no settings, so the constructor points Qt's settings files at a place that
-// can be neither read nor written: QColorDialog would otherwise load its custom colours from
+// The platform services on Qt, showing texts in the code page they are given: message boxes, Qt's
+// own colour and file dialogs, the clipboard, and two hooks for what other parts of the program
+// supply, the modal showing of dialog windows and the help viewer; until they are set, those two do
+// nothing. The program keeps no settings, so the constructor points Qt's settings files at a place
+// that can be neither read nor written: QColorDialog would otherwise load its custom colours from
 // QtProject.conf and save them there; here they come from and go back to the model's
 // CustomColors only. Each dialog is made anew for its showing, its buttons given icons made once
 // for the run (see paint_cache_keys.h for why).
 #pragma once
 
+#include "toolkit/code_page.h"
 #include "toolkit/platform_services.h"
 
 #include <QIcon>
@@ -23,7 +24,9 @@ namespace huemill {
 
 class QtPlatform : public PlatformServices {
 public:
-    QtPlatform();
+    explicit QtPlatform(CodePage codePage);
+
+    const CodePage& codePage() const { return m_codePage; }
 
     void showWarning(const Text& message) override;
     void showError(const Text& caption, const Text& message) override;
@@ -44,6 +47,7 @@ public:
 private:
     void useLastingButtonIcons(QDialog& dialog);
 
+    CodePage m_codePage;
     std::map<QStyle::StandardPixmap, QIcon> m_buttonIcons;
 };
 

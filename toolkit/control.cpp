@@ -17,6 +17,10 @@ Control::Control(Window& window, std::string name)
     window.adopt(*this);
 }
 
+const CodePage& Control::codePage() const {
+    return m_app.codePage();
+}
+
 Control::~Control() {
     if (m_window)
         m_window->release(*this);
