@@ -21,7 +21,9 @@ constexpr int kNoCodePage = 0;
 // the one that holds the most of the letters its locale's day and month names are spelt with
 // (/usr/share/i18n/locales), 1252 when they are plain ASCII and kNoCodePage when no page holds
 // any. The Windows pages of two bytes a character (932, 936, 949) are not held: those languages
-// get 1252, as do those with kNoCodePage. A modifier that changes the alphabet has its own row.
+// get 1252, as do those with kNoCodePage. A modifier or a territory whose alphabet differs has a
+// row of its own (Azerbaijani and Punjabi are written in the Arabic alphabet in Iran and
+// Pakistan).
 constexpr LanguageCodePage kLanguageCodePages[] = {
     { "aa", 1252 },
     { "aa@saaho", 1252 },
@@ -36,6 +38,7 @@ constexpr LanguageCodePage kLanguageCodePages[] = {
     { "ast", 1252 },
     { "ayc", 1252 },
     { "az", 1254 },
+    { "az_IR", 1256 },
     { "be", 1251 },
     { "be@latin", 1250 },
     { "bem", 1252 },
@@ -162,6 +165,7 @@ constexpr LanguageCodePage kLanguageCodePages[] = {
     { "or", kNoCodePage },
     { "os", 1251 },
     { "pa", kNoCodePage },
+    { "pa_PK", 1256 },
     { "pap", 1252 },
     { "pl", 1250 },
     { "ps", 1256 },
@@ -256,6 +260,9 @@ int codePageNumberOfLocale(std::string_view locale) {
         if (isListed(withModifier))
             return listedCodePage(withModifier);
     }
+    if (const std::string_view withTerritory = locale.substr(0, locale.find_first_of(".@"));
+        isListed(withTerritory))
+        return listedCodePage(withTerritory);
     return listedCodePage(language);
 }
 
