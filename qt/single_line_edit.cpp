@@ -251,6 +251,9 @@ void SingleLineEdit::mouseReleaseEvent(QMouseEvent* event) {
 void SingleLineEdit::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    // Qt does not list a pop-up among the application's objects, but tells a screen reader when
+    // it shows and which item has the focus: the menu is read out as the field's.
+    menu->setAccessibleName(accessibleName());
     // The standard Paste item inserts the clipboard as it is, and Undo and Redo work Qt's
     // history: Paste and Undo are done here, and there is no redo.
     replaceStandardItem(

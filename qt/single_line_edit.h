@@ -10,7 +10,7 @@
 // value) comes in the same way, as an edit of the user's; the widget above refuses it, with the
 // bell, when the code page cannot hold it.
 // The context menu's items show no keys: in the main window Ctrl+X, Ctrl+C and F1 are its
-// menus' (Exit, Copy, Help), not the field's.
+// menus' (Exit, Copy, Help), not the field's. The menu bears the field's name.
 // Undo, by key or context menu, goes to the model, which keeps the one step (toolkit/
 // edit_undo.h); the field tells it, with each of the user's edits, where the selection was before
 // and after. Qt's own history, which would keep every edit until the next text set, is emptied
