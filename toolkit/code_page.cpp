@@ -18,12 +18,12 @@ constexpr int kNoCodePage = 0;
 // Every language the C library has a locale for (/usr/share/i18n/SUPPORTED), with the ANSI code
 // page Windows gives it: LOCALE_IDEFAULTANSICODEPAGE of the language's locale in the locale
 // data of Windows 7. Where Windows gives none, or has no locale for the language, the page is
-// the one that holds the most of the letters its locale's day and month names are spelt with
-// (/usr/share/i18n/locales), 1252 when they are plain ASCII and kNoCodePage when no page holds
-// any. The Windows pages of two bytes a character (932, 936, 949) are not held: those languages
-// get 1252, as do those with kNoCodePage. A modifier or a territory whose alphabet differs has a
-// row of its own (Azerbaijani and Punjabi are written in the Arabic alphabet in Iran and
-// Pakistan).
+// the one that holds the most of the letters of its locale's day and month names and of its own
+// name (/usr/share/i18n/locales), 1252 when they are plain ASCII and kNoCodePage when no page
+// holds any. Chuvash, whose days that locale spells in Latin letters, has the Cyrillic page. The
+// Windows pages of two bytes a character (932, 936, 949) are not held: those languages get 1252, as
+// do those with kNoCodePage. A modifier or a territory whose alphabet differs has a row of its own
+// (Azerbaijani and Punjabi are written in the Arabic alphabet in Iran and Pakistan).
 constexpr LanguageCodePage kLanguageCodePages[] = {
     { "aa", 1252 },
     { "aa@saaho", 1252 },
@@ -62,7 +62,7 @@ constexpr LanguageCodePage kLanguageCodePages[] = {
     { "crh", 1254 },
     { "cs", 1250 },
     { "csb", 1250 },
-    { "cv", 1250 },
+    { "cv", 1251 },
     { "cy", 1252 },
     { "da", 1252 },
     { "de", 1252 },
@@ -110,7 +110,7 @@ constexpr LanguageCodePage kLanguageCodePages[] = {
     { "it", 1252 },
     { "iu", kNoCodePage },
     { "ja", 932 },
-    { "ka", 1252 },
+    { "ka", kNoCodePage },
     { "kab", 1258 },
     { "kk", 1251 },
     { "kl", 1252 },
@@ -154,8 +154,8 @@ constexpr LanguageCodePage kLanguageCodePages[] = {
     { "nb", 1252 },
     { "nds", 1252 },
     { "ne", kNoCodePage },
-    { "nhn", 1252 },
-    { "niu", 1252 },
+    { "nhn", 1257 },
+    { "niu", 1257 },
     { "nl", 1252 },
     { "nn", 1252 },
     { "nr", 1252 },
@@ -190,7 +190,7 @@ constexpr LanguageCodePage kLanguageCodePages[] = {
     { "sid", 1252 },
     { "sk", 1250 },
     { "sl", 1250 },
-    { "sm", 1252 },
+    { "sm", 1257 },
     { "so", 1252 },
     { "sq", 1250 },
     { "sr", 1251 },

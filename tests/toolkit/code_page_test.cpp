@@ -187,48 +187,49 @@ TEST(CodePageTest, ShowsALetterWithMarksComposedWhereItIsTheirComposition) {
     EXPECT_EQ(findCodePage(1255)->characters("\xF9\xCC\xD1"), u"\u05E9\u05BC\u05C1");
 }
 
-// The characters beyond ASCII that a locale of the C library spells its day and month names
-// with, following its copies of another locale's.
-std::set<char32_t> dayAndMonthCharacters(const std::string& locale) {
+// The characters beyond ASCII of the texts under the keywords in one part of a locale of the C
+// library, following its copy of another locale's part when it has none of its own.
+std::set<char32_t> localeCharacters(
+    const std::string& locale, const std::string& part, const std::set<std::string>& keywords) {
     std::ifstream file("/usr/share/i18n/locales/" + locale);
     std::string line;
-    bool inTime = false;
-    bool inNames = false;
+    bool inPart = false;
+    bool inTexts = false;
     std::string copied;
-    std::string names;
+    std::string texts;
     while (std::getline(file, line)) {
         std::istringstream words(line);
         std::string first;
         words >> first;
-        if (first == "LC_TIME")
-            inTime = true;
-        else if (first == "END" && inTime)
+        if (first == part)
+            inPart = true;
+        else if (first == "END" && inPart)
             break;
-        else if (inTime && first == "copy")
+        else if (inPart && first == "copy")
             copied = line.substr(line.find('"') + 1, line.rfind('"') - line.find('"') - 1);
-        if (inTime && (first == "day" || first == "mon"))
-            inNames = true;
-        else if (inNames && !first.empty() && first[0] != '"')
-            inNames = false;
-        if (inNames)
-            names += line;
+        if (inPart && keywords.contains(first))
+            inTexts = true;
+        else if (inTexts && !first.empty() && first[0] != '"')
+            inTexts = false;
+        if (inTexts)
+            texts += line;
     }
-    if (names.empty() && !copied.empty())
-        return dayAndMonthCharacters(copied);
+    if (texts.empty() && !copied.empty())
+        return localeCharacters(copied, part, keywords);
     std::set<char32_t> characters;
-    for (std::size_t at = 0; at < names.size(); ++at) {
-        const auto byte = static_cast<unsigned char>(names[at]);
+    for (std::size_t at = 0; at < texts.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(texts[at]);
         char32_t character = byte;
-        if (names.compare(at, 2, "<U") == 0) {
-            const std::size_t end = names.find('>', at);
+        if (texts.compare(at, 2, "<U") == 0) {
+            const std::size_t end = texts.find('>', at);
             character = static_cast<char32_t>(
-                std::stoul(names.substr(at + 2, end - at - 2), nullptr, 16));
+                std::stoul(texts.substr(at + 2, end - at - 2), nullptr, 16));
             at = end;
         } else if (byte >= 0xC0) {
             const int length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
             character = byte & (0x7F >> length);
             for (int i = 1; i < length; ++i)
-                character = character << 6 | (static_cast<unsigned char>(names[at + i]) & 0x3F);
+                character = character << 6 | (static_cast<unsigned char>(texts[at + i]) & 0x3F);
             at += length - 1;
         }
         // Punctuation, spaces and joiners are no letters of the language.
@@ -236,6 +237,14 @@ std::set<char32_t> dayAndMonthCharacters(const std::string& locale) {
             characters.insert(character);
     }
     return characters;
+}
+
+// A sample of a language's letters: its day and month names and its own name, as its locale
+// spells them.
+std::set<char32_t> sampleLetters(const std::string& locale) {
+    std::set<char32_t> letters = localeCharacters(locale, "LC_TIME", { "day", "mon" });
+    letters.merge(localeCharacters(locale, "LC_ADDRESS", { "lang_name" }));
+    return letters;
 }
 
 int heldBy(const CodePage& page, const std::set<char32_t>& characters) {
@@ -246,8 +255,8 @@ int heldBy(const CodePage& page, const std::set<char32_t>& characters) {
     return held;
 }
 
-// Every locale the C library ships: the code page of its language holds at least half of the
-// letters of its day and month names that the code page holding most of them holds. A language
+// Every locale the C library ships: the code page of its language holds at least half of as
+// many letters of its sample as the code page holding most of them. A language
 // missing from the table, or put in the wrong alphabet, falls below that.
 TEST(CodePageOfLocaleTest, HoldsTheLettersOfEveryLanguageTheCLibraryKnows) {
     // Windows gives Lower Sorbian, Igbo and Northern Sami 1252, which lacks most of the letters
@@ -267,7 +276,7 @@ TEST(CodePageOfLocaleTest, HoldsTheLettersOfEveryLanguageTheCLibraryKnows) {
         if (const auto at = locale.find('@');
             at != std::string::npos && file.find('@') == std::string::npos)
             file += locale.substr(at);
-        const std::set<char32_t> letters = dayAndMonthCharacters(file);
+        const std::set<char32_t> letters = sampleLetters(file);
         int most = 0;
         for (const int number : pages)
             most = std::max(most, heldBy(*findCodePage(number), letters));
