@@ -253,6 +253,23 @@ private slots:
         QCOMPARE(bell.rings(), 0);
     }
 
+    // An edit inside a word of letters with marks, and its undo, keep the caret in its place.
+    void anEditInsideAWordKeepsItsPlace() {
+        if (codePageOfLocale(m_language->locale).number() != 1258)
+            QSKIP("a Vietnamese case");
+        QLineEdit* field = nameField();
+        field->setFocus();
+        typeText(field, QStringLiteral("Hồng"));
+        field->setCursorPosition(3);
+        typeText(field, QStringLiteral("x"));
+        QCOMPARE(field->text(), QStringLiteral("Hồnxg"));
+        QCOMPARE(m_shown->form.ComboBox1.text(), Text("H\xF4\xCCnxg"));
+        QCOMPARE(field->cursorPosition(), 4);
+        QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(field->text(), QStringLiteral("Hồng"));
+        QCOMPARE(field->cursorPosition(), 3);
+    }
+
     // Every byte a list file may hold comes back out as it went in, in whatever language it was
     // written, also after it has been shown and edited in the name box.
     void listFilesKeepTheirBytes() {
