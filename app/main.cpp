@@ -1,7 +1,7 @@
 // Start-up: the application on the window system (app/qt_application.h), the program and its
 // main window (qt/program_window.h) with the program's icon, shown, and the event loop until
 // the window closes. Nothing is read or saved: no settings; the command line's arguments are
-// neither read nor given to Qt.
+// neither read nor given to Qt. The language's code page is read from the environment here, once.
 #include "app/qt_application.h"
 #include "qt/program_window.h"
 
@@ -11,7 +11,7 @@
 int main(int argc, char* argv[]) {
     const auto application = huemill::createApplication(argc, argv);
 
-    huemill::QtPlatform platform;
+    huemill::QtPlatform platform(huemill::codePageOfEnvironment());
     huemill::ProgramWindow program(platform);
     QIcon icon(QStringLiteral(":/huemill-32.xpm"));
     icon.addFile(QStringLiteral(":/huemill.svg"));

@@ -27,6 +27,9 @@ inline std::unique_ptr<QApplication> createBenchApplication(int& argc, char** ar
 
 class BenchPlatform : public QtPlatform {
 public:
+    BenchPlatform()
+        : QtPlatform(codePageOfEnvironment()) { }
+
     std::string nextFile;
     std::vector<Text> messages;
 

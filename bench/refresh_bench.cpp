@@ -14,7 +14,7 @@ namespace {
 
 void scrollBarStep(benchmark::State& state) {
     testing::FakePlatform platform;
-    Application app { platform };
+    Application app { platform, *findCodePage(1252) };
     TForm1 form { app };
     form.EnableLists1.userClick();
     bench::fillList(form, static_cast<int>(state.range(0)));

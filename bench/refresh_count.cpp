@@ -30,7 +30,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     huemill::testing::FakePlatform platform;
-    huemill::Application app { platform };
+    huemill::Application app { platform, *huemill::findCodePage(1252) };
     huemill::TForm1 form { app };
     form.EnableLists1.userClick();
     huemill::bench::fillList(form, std::atoi(argv[1]));

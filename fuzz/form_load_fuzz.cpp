@@ -145,7 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     putFile(folder().path("in.hex"), valuesPart, !(flags & kNoValuesFile));
 
     testing::FakePlatform platform;
-    Application app(platform);
+    Application app(platform, *findCodePage(1252));
     TForm1 form(app);
     // A list to lose: a load that fails must leave it as it was.
     form.EnableLists1.userClick();

@@ -8,7 +8,9 @@
 namespace huemill {
 
 // Removes the four characters starting at the first "." of the file name (fewer when the name
-// ends sooner) and appends ".hex": WARM.CLR and WARM.C both give WARM.hex.
+// ends sooner) and appends ".hex": WARM.CLR and WARM.C both give WARM.hex. Characters are
+// counted as the file system spells the name, in UTF-8, so that a cut never splits one:
+// палитра.цвет gives палитрат.hex. A name that is not valid UTF-8 has its bytes counted.
 std::string valuesFileName(const std::string& namesPath);
 
 } // namespace huemill

@@ -18,9 +18,9 @@ AboutBoxWidget::AboutBoxWidget(DialogWindow& model, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_model(model) {
     const WindowLayout& window = aboutBoxLayout().window;
-    setWindowTitle(toQt(window.caption));
+    setWindowTitle(toQt(model.codePage(), window.caption));
     nameWidget(*this, model);
-    setAccessibleName(toQt(window.accessibleName));
+    setAccessibleName(toQt(model.codePage(), window.accessibleName));
     setFixedSize(window.clientWidth, window.clientHeight);
     QPalette colors = palette();
     colors.setColor(QPalette::Window, layoutColor(window.color, colors));

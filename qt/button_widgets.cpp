@@ -23,7 +23,7 @@ ButtonWidget::ButtonWidget(Button& model, QWidget* parent)
 }
 
 void ButtonWidget::showModel() {
-    setText(toQt(m_model.text()));
+    setText(toQt(m_model.codePage(), m_model.text()));
     nameWidget(*this, m_model, m_model.text());
     mirrorControlState(*this, m_model);
 }
@@ -78,7 +78,7 @@ RadioButtonWidget::RadioButtonWidget(RadioButton& model, QWidget* parent)
 }
 
 void RadioButtonWidget::showModel() {
-    setText(toQt(m_model.text()));
+    setText(toQt(m_model.codePage(), m_model.text()));
     // Grouped, Qt would uncheck a sibling itself, or refuse to uncheck this button.
     setAutoExclusive(false);
     setChecked(m_model.checked());

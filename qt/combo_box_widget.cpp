@@ -108,7 +108,7 @@ ComboBoxWidget::ComboBoxWidget(ComboBox& model, QWidget* parent)
     , m_items(model) {
     installComboBoxAccessibility();
     setEditable(true);
-    m_editField = new EditField(this);
+    m_editField = new EditField(m_model.codePage(), this);
     setLineEdit(m_editField);
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
@@ -184,7 +184,7 @@ void ComboBoxWidget::showModel() {
     m_editField->programChange([&] {
         if (currentIndex() != m_model.itemIndex())
             setCurrentIndex(m_model.itemIndex());
-        const QString shown = toQt(m_model.text());
+        const QString shown = toQt(m_model.codePage(), m_model.text());
         if (m_editField->text() != shown)
             m_editField->setText(shown);
     });

@@ -17,7 +17,7 @@ int ComboItemsModel::rowCount(const QModelIndex& parent) const {
 QVariant ComboItemsModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
-    return toQt(m_box.item(index.row()));
+    return toQt(m_box.codePage(), m_box.item(index.row()));
 }
 
 void ComboItemsModel::itemsChanged(ComboBox::ItemsChange change) {

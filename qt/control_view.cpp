@@ -18,7 +18,7 @@ QString plainCaption(const QString& caption) {
 void nameWidget(QWidget& widget, const Control& control, const Text& caption) {
     widget.setObjectName(QString::fromStdString(control.name()));
     if (!caption.empty())
-        widget.setAccessibleName(plainCaption(toQt(caption)));
+        widget.setAccessibleName(plainCaption(toQt(control.codePage(), caption)));
 }
 
 QString colorText(Color color) {

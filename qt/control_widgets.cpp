@@ -122,7 +122,7 @@ QWidget* createControlWidget(const ControlLayout& layout, Window& window, QWidge
     QWidget* widget = createWidget(layout, window, parent);
     widget->setGeometry(layout.left, layout.top, layout.width, layout.height);
     if (!layout.accessibleName.empty())
-        widget->setAccessibleName(toQt(layout.accessibleName));
+        widget->setAccessibleName(toQt(window.codePage(), layout.accessibleName));
     if (!layout.font.face.empty())
         widget->setFont(layoutFont(layout.font, parent.font()));
     // A label that sizes itself to its text has no box to fit its text into.

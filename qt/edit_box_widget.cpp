@@ -6,7 +6,7 @@
 namespace huemill {
 
 EditBoxWidget::EditBoxWidget(EditBox& model, QWidget* parent)
-    : SingleLineEdit(parent)
+    : SingleLineEdit(model.codePage(), parent)
     , m_model(model) {
     nameWidget(*this, m_model);
     // textEdited comes from the user only: typing, deleting, pasting, dropping, cutting, undoing,
@@ -32,7 +32,7 @@ std::optional<FieldState> EditBoxWidget::userUndo(const FieldState& now) {
 }
 
 void EditBoxWidget::showModel() {
-    const QString shown = toQt(m_model.text());
+    const QString shown = toQt(m_model.codePage(), m_model.text());
     const bool replaced = text() != shown;
     if (replaced)
         programChange([&] { setText(shown); });
@@ -43,9 +43,11 @@ void EditBoxWidget::showModel() {
 }
 
 void EditBoxWidget::showSelection() {
-    // Every byte is one UTF-16 unit (qt_text.h), so byte offsets are character offsets.
-    const int start = static_cast<int>(m_model.selectionStart());
-    const int length = static_cast<int>(m_model.selectionLength());
+    const Text& bytes = m_model.text();
+    const int start = positionOf(codePage(), bytes, m_model.selectionStart());
+    const int length
+        = positionOf(codePage(), bytes, m_model.selectionStart() + m_model.selectionLength())
+        - start;
     if (length == 0) {
         if (hasSelectedText() || cursorPosition() != start)
             setCursorPosition(start);

@@ -40,7 +40,7 @@ void PanelWidget::paintEvent(QPaintEvent* event) {
     // A panel's caption sits in its middle.
     if (!m_model.text().empty()) {
         QPainter painter(this);
-        painter.drawText(contentsRect(), Qt::AlignCenter, toQt(m_model.text()));
+        painter.drawText(contentsRect(), Qt::AlignCenter, toQt(m_model.codePage(), m_model.text()));
     }
 }
 
@@ -111,7 +111,7 @@ void GroupBoxWidget::paintEvent(QPaintEvent*) {
 }
 
 void GroupBoxWidget::showModel() {
-    setTitle(toQt(m_model.text()));
+    setTitle(toQt(m_model.codePage(), m_model.text()));
     nameWidget(*this, m_model, m_model.text());
     mirrorControlState(*this, m_model);
 }

@@ -23,7 +23,7 @@ int GridCellsModel::columnCount(const QModelIndex& parent) const {
 QVariant GridCellsModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || role != Qt::DisplayRole)
         return {};
-    return toQt(m_grid.cell(index.column(), index.row()));
+    return toQt(m_grid.codePage(), m_grid.cell(index.column(), index.row()));
 }
 
 Qt::ItemFlags GridCellsModel::flags(const QModelIndex& index) const {

@@ -22,7 +22,7 @@ void LabelWidget::setDescribesColor(bool describes) {
 }
 
 void LabelWidget::showModel() {
-    setText(toQt(m_model.text()));
+    setText(toQt(m_model.codePage(), m_model.text()));
     if (m_ownTextColor) {
         QPalette colors = palette();
         colors.setColor(QPalette::WindowText, toQColor(m_model.fontColor()));

@@ -47,7 +47,7 @@ MainWindow::MainWindow(TForm1& form)
     setPalette(colors);
 
     m_client->setObjectName(QStringLiteral("Form1Client"));
-    m_client->setAccessibleName(toQt(m_form.Form1.text()));
+    m_client->setAccessibleName(toQt(m_form.Form1.codePage(), m_form.Form1.text()));
     m_client->setAutoFillBackground(true);
     QPalette clientColors = m_client->palette();
     clientColors.setColor(QPalette::Window, layoutColor(layout.color, clientColors));
@@ -57,7 +57,7 @@ MainWindow::MainWindow(TForm1& form)
     buildControls();
     nameControlsByLabels();
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
-    menuBar()->setAccessibleName(toQt(layout.menuBarName));
+    menuBar()->setAccessibleName(toQt(m_form.Form1.codePage(), layout.menuBarName));
     m_menus = std::make_unique<MenuBinding>(m_form.Form1, form1Layout(), *menuBar());
     setUpFocus();
     new ShortcutRouter(m_form.Form1, *this);
@@ -93,7 +93,7 @@ void MainWindow::buildControls() {
         m_widgets.emplace(layout.name, widget);
         m_controls.insert(widget, &model);
         if (!layout.hint.empty())
-            m_hints.emplace_back(widget, toQt(layout.hint));
+            m_hints.emplace_back(widget, toQt(m_form.Form1.codePage(), layout.hint));
         if (takesNoFocus(layout.kind))
             widget->setFocusPolicy(Qt::NoFocus);
         else
@@ -145,7 +145,7 @@ void MainWindow::setUpFocus() {
 
 void MainWindow::showWindow() {
     const Window& window = m_form.Form1;
-    setWindowTitle(toQt(window.text()));
+    setWindowTitle(toQt(window.codePage(), window.text()));
     showSize();
     showStayOnTop();
     for (const auto& [widget, hint] : m_hints)

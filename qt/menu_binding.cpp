@@ -42,15 +42,16 @@ MenuBinding::MenuBinding(Window& window, const FormLayout& layout, QMenuBar& bar
 }
 
 void MenuBinding::show(const Entry& entry) {
-    QString caption = toQt(entry.model.text());
+    QString caption = toQt(entry.model.codePage(), entry.model.text());
     // Text after a tab is drawn in the menu's shortcut column; a screen reader is told it as the
     // item's key binding, not as part of its name.
     if (!entry.model.shortcut().empty())
-        caption += u'\t' + toQt(entry.model.shortcut());
+        caption += u'\t' + toQt(entry.model.codePage(), entry.model.shortcut());
     entry.action.setText(caption);
     // A menu's own window is read out by the caption of the item that opens it.
     if (entry.menu)
-        entry.menu->setAccessibleName(plainCaption(toQt(entry.model.text())));
+        entry.menu->setAccessibleName(
+            plainCaption(toQt(entry.model.codePage(), entry.model.text())));
     // Only a checked item shows a mark; the others draw no empty box.
     entry.action.setCheckable(entry.model.checked());
     entry.action.setChecked(entry.model.checked());

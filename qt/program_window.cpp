@@ -4,7 +4,7 @@ namespace huemill {
 
 ProgramWindow::ProgramWindow(QtPlatform& desktop)
     : services(desktop, window)
-    , program(services) {
+    , program(services, desktop.codePage()) {
 }
 
 } // namespace huemill

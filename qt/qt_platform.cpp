@@ -57,7 +57,8 @@ void QtPlatform::useLastingButtonIcons(QDialog& dialog) {
     }
 }
 
-QtPlatform::QtPlatform() {
+QtPlatform::QtPlatform(CodePage codePage)
+    : m_codePage(codePage) {
     // Not a folder and impossible to create one there, for any user.
     for (auto format : { QSettings::NativeFormat, QSettings::IniFormat }) {
         for (auto scope : { QSettings::UserScope, QSettings::SystemScope })
@@ -70,7 +71,7 @@ QString QtPlatform::settingsPlace() {
 }
 
 void QtPlatform::showWarning(const Text& message) {
-    MessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), toQt(message),
+    MessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), toQt(m_codePage, message),
         QStringLiteral("&OK"), dialogOwner());
     box.exec();
 }
@@ -85,14 +86,15 @@ void showErrorBox(const QString& caption, const QString& message) {
 } // namespace
 
 void QtPlatform::showError(const Text& caption, const Text& message) {
-    showErrorBox(toQt(caption), toQt(message));
+    showErrorBox(toQt(m_codePage, caption), toQt(m_codePage, message));
 }
 
 void QtPlatform::showFileError(
     const Text& caption, const Text& before, const std::string& fileName, const Text& after) {
     // File names are decoded as the dialogs encoded them, not in the code page.
-    showErrorBox(toQt(caption),
-        toQt(before) + QFile::decodeName(QByteArray::fromStdString(fileName)) + toQt(after));
+    showErrorBox(toQt(m_codePage, caption),
+        toQt(m_codePage, before) + QFile::decodeName(QByteArray::fromStdString(fileName))
+            + toQt(m_codePage, after));
 }
 
 std::optional<Color> QtPlatform::chooseColor(Color preset, CustomColors& customColors) {
@@ -128,9 +130,9 @@ std::optional<std::string> QtPlatform::chooseFile(const FileDialogRequest& reque
     dialog.setFileMode(QFileDialog::AnyFile);
     if (save)
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setNameFilter(toQt(request.filterDescription) + QStringLiteral(" (")
-        + toQt(request.filterPattern) + u')');
-    dialog.setDefaultSuffix(toQt(request.defaultExtension));
+    dialog.setNameFilter(toQt(m_codePage, request.filterDescription) + QStringLiteral(" (")
+        + toQt(m_codePage, request.filterPattern) + u')');
+    dialog.setDefaultSuffix(toQt(m_codePage, request.defaultExtension));
     if (!request.presetFileName.empty())
         dialog.selectFile(QFile::decodeName(QByteArray::fromStdString(request.presetFileName)));
     // After the settings: the accept mode makes the dialog's buttons anew.
@@ -141,7 +143,7 @@ std::optional<std::string> QtPlatform::chooseFile(const FileDialogRequest& reque
 }
 
 void QtPlatform::setClipboardText(const Text& text) {
-    QGuiApplication::clipboard()->setText(toQt(text));
+    QGuiApplication::clipboard()->setText(toQt(m_codePage, text));
 }
 
 } // namespace huemill

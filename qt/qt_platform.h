@@ -1,6 +1,7 @@
-// The desktop's services on Qt: message boxes, Qt's own colour and file dialogs and the
-// clipboard. The program gets them through WindowPlatform (window_platform.h), which adds the
-// dialog windows and the help viewer shown over the main window.
+// The desktop's services on Qt, showing texts in the code page they are given: message boxes,
+// Qt's own colour and file dialogs and the clipboard. The program gets them through
+// WindowPlatform (window_platform.h), which adds the dialog windows and the help viewer shown
+// over the main window.
 // The program keeps no settings, so the constructor points Qt's settings files at a place that
 // can be neither read nor written: QColorDialog would otherwise load its custom colours from
 // QtProject.conf and save them there; here they come from and go back to the model's
@@ -8,6 +9,7 @@
 // for the run (see paint_cache_keys.h for why).
 #pragma once
 
+#include "toolkit/code_page.h"
 #include "toolkit/platform_services.h"
 
 #include <QIcon>
@@ -22,10 +24,12 @@ namespace huemill {
 
 class QtPlatform {
 public:
-    QtPlatform();
+    explicit QtPlatform(CodePage codePage);
     virtual ~QtPlatform() = default;
     QtPlatform(const QtPlatform&) = delete;
     QtPlatform& operator=(const QtPlatform&) = delete;
+
+    const CodePage& codePage() const { return m_codePage; }
 
     // Virtual so that the benchmarks can answer the boxes and file dialogs themselves.
     virtual void showWarning(const Text& message);
@@ -42,6 +46,7 @@ public:
 private:
     void useLastingButtonIcons(QDialog& dialog);
 
+    CodePage m_codePage;
     std::map<QStyle::StandardPixmap, QIcon> m_buttonIcons;
 };
 

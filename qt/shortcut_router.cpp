@@ -21,7 +21,7 @@ ShortcutRouter::~ShortcutRouter() {
     qApp->removeEventFilter(this);
 }
 
-Text ShortcutRouter::shortcutText(const QKeyEvent& event) {
+Text ShortcutRouter::shortcutText(const QKeyEvent& event) const {
     switch (event.key()) {
     case Qt::Key_Control:
     case Qt::Key_Shift:
@@ -36,7 +36,9 @@ Text ShortcutRouter::shortcutText(const QKeyEvent& event) {
     const QKeyCombination combination(
         event.modifiers() & ~Qt::KeypadModifier, static_cast<Qt::Key>(event.key()));
     // A key the code page cannot name is no menu's shortcut.
-    return fromQt(QKeySequence(combination).toString(QKeySequence::PortableText)).value_or(Text());
+    return fromQt(
+        m_window.codePage(), QKeySequence(combination).toString(QKeySequence::PortableText))
+        .value_or(Text());
 }
 
 QWidget* ShortcutRouter::listPopupOf(QWidget& widget) const {

@@ -22,7 +22,7 @@ public:
     ~ShortcutRouter() override;
 
     // The key as the menu items spell their shortcuts, or empty for a lone modifier.
-    static Text shortcutText(const QKeyEvent& event);
+    Text shortcutText(const QKeyEvent& event) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -25,6 +26,10 @@ QString singleLineText(const QString& text) {
             line += c;
     }
     return line;
+}
+
+void signalRefusal() {
+    QApplication::beep();
 }
 
 namespace {
@@ -54,18 +59,34 @@ QAction* replaceStandardItem(QMenu& menu, const QString& caption, Choose&& choos
     return item;
 }
 
-// A key that would type a text the code page cannot hold (no shortcut: neither Ctrl nor Meta
-// held).
-bool typesRefusedText(const QKeyEvent& event) {
-    return !event.text().isEmpty()
-        && !(event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
-        && !codePageHolds(event.text());
+// The caption alone, without the key Qt shows beside it.
+void showNoKey(QAction& item) {
+    item.setText(item.text().section(u'\t', 0, 0));
+    item.setShortcut(QKeySequence());
 }
 
 } // namespace
 
-SingleLineEdit::SingleLineEdit(QWidget* parent)
-    : QLineEdit(parent) {
+// A key that would type a text the code page cannot hold (no shortcut: neither Ctrl nor Meta
+// held).
+bool SingleLineEdit::typesRefusedText(const QKeyEvent& event) const {
+    return !event.text().isEmpty()
+        && !(event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+        && !holdsWith(event.text());
+}
+
+bool SingleLineEdit::holdsWith(const QString& text) const {
+    QString after = this->text();
+    if (hasSelectedText())
+        after.replace(selectionStart(), selectionLength(), text);
+    else
+        after.insert(cursorPosition(), text);
+    return codePageHolds(m_codePage, after);
+}
+
+SingleLineEdit::SingleLineEdit(const CodePage& codePage, QWidget* parent)
+    : QLineEdit(parent)
+    , m_codePage(codePage) {
     // The user's own edits send textEdited, then textChanged with the same text; a textChanged
     // without it is a text set from outside the field's editing.
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -100,27 +121,26 @@ SingleLineEdit::Shown SingleLineEdit::shown() const {
     return shown;
 }
 
-namespace {
-
-// Every byte is one UTF-16 unit (qt_text.h), so character offsets are byte offsets.
-std::optional<FieldState> toModel(const QString& text, int anchor, int caret) {
-    auto bytes = fromQt(text);
+std::optional<FieldState> SingleLineEdit::toModel(
+    const QString& text, int anchor, int caret) const {
+    auto bytes = fromQt(m_codePage, text);
     if (!bytes)
         return std::nullopt;
-    return FieldState { std::move(*bytes), static_cast<std::size_t>(anchor),
-        static_cast<std::size_t>(caret) };
+    return FieldState { std::move(*bytes), byteOffsetOf(m_codePage, text, anchor),
+        byteOffsetOf(m_codePage, text, caret) };
 }
-
-} // namespace
 
 std::optional<FieldEdit> SingleLineEdit::userEdit(const QString& text) const {
     const Shown now = shown();
     auto before = toModel(m_settled.text, m_settled.anchor, m_settled.caret);
     auto after = toModel(text, now.anchor, now.caret);
-    auto typed = fromQt(m_typed);
-    if (!before || !after || !typed)
+    if (!before || !after) {
+        signalRefusal();
         return std::nullopt;
-    return FieldEdit { std::move(*before), std::move(*after), std::move(*typed) };
+    }
+    // A mark typed after its letter is no text of its own: the edit is not plain typing then.
+    Text typed = fromQt(m_codePage, m_typed).value_or(Text());
+    return FieldEdit { std::move(*before), std::move(*after), std::move(typed) };
 }
 
 void SingleLineEdit::restoreSelection(int anchor, int caret) {
@@ -144,8 +164,9 @@ void SingleLineEdit::undoEdit() {
         return;
     const std::optional<FieldState> back = userUndo(*nowInModel);
     // Unless the program has just replaced the text the undo put back.
-    if (back && text() == toQt(back->text))
-        restoreSelection(static_cast<int>(back->anchor), static_cast<int>(back->caret));
+    if (back && text() == toQt(m_codePage, back->text))
+        restoreSelection(positionOf(m_codePage, back->text, back->anchor),
+            positionOf(m_codePage, back->text, back->caret));
 }
 
 bool SingleLineEdit::event(QEvent* event) {
@@ -180,8 +201,10 @@ void SingleLineEdit::pasteFrom(QClipboard::Mode mode) {
     if (isReadOnly())
         return;
     const QString text = singleLineText(QGuiApplication::clipboard()->text(mode));
-    if (!codePageHolds(text))
+    if (!holdsWith(text)) {
+        signalRefusal();
         return;
+    }
     // As QLineEdit pastes: an empty clipboard still replaces a selection.
     if (!text.isEmpty() || hasSelectedText())
         insert(text);
@@ -204,6 +227,7 @@ void SingleLineEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (typesRefusedText(*event)) {
+        signalRefusal();
         event->accept();
         return;
     }
@@ -227,6 +251,9 @@ void SingleLineEdit::mouseReleaseEvent(QMouseEvent* event) {
 void SingleLineEdit::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    // Qt does not list a pop-up among the application's objects, but tells a screen reader when
+    // it shows and which item has the focus: the menu is read out as the field's.
+    menu->setAccessibleName(accessibleName());
     // The standard Paste item inserts the clipboard as it is, and Undo and Redo work Qt's
     // history: Paste and Undo are done here, and there is no redo.
     replaceStandardItem(
@@ -235,9 +262,11 @@ void SingleLineEdit::contextMenuEvent(QContextMenuEvent* event) {
         undo->setEnabled(undoAvailable());
     if (QAction* redo = standardItem(*menu, QLineEdit::tr("&Redo")))
         menu->removeAction(redo);
-    // After the item's own handler, which QMenu::triggered would come before.
-    for (QAction* item : menu->actions())
+    for (QAction* item : menu->actions()) {
+        showNoKey(*item);
+        // After the item's own handler, which QMenu::triggered would come before.
         connect(item, &QAction::triggered, this, [this] { settle(); });
+    }
     menu->popup(event->globalPos());
 }
 
@@ -249,7 +278,8 @@ void SingleLineEdit::dropEvent(QDropEvent* event) {
     QMimeData line;
     line.setText(singleLineText(event->mimeData()->text()));
     // Refused, so that a drag that moves the text leaves it where it came from.
-    if (!codePageHolds(line.text())) {
+    if (!codePageHolds(m_codePage, line.text())) {
+        signalRefusal();
         event->setDropAction(Qt::IgnoreAction);
         event->ignore();
         return;
@@ -264,7 +294,9 @@ void SingleLineEdit::dropEvent(QDropEvent* event) {
 
 void SingleLineEdit::inputMethodEvent(QInputMethodEvent* event) {
     const QString commit = singleLineText(event->commitString());
-    const bool held = codePageHolds(commit);
+    const bool held = holdsWith(commit);
+    if (!held)
+        signalRefusal();
     m_composing = !event->preeditString().isEmpty();
     m_typed = held ? commit : QString();
     if (held && commit == event->commitString()) {

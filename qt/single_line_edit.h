@@ -2,17 +2,22 @@
 // in from outside (paste by key or context menu, middle-click paste of the X selection, a drop,
 // an input method's commit) only as one line: what comes before its first line break, without
 // NUL and ^Z. A tab stays. Typing cannot enter those characters, so every way in is covered.
-// A character that the code page cannot hold does not come in: a key that types one types
-// nothing, and a paste, drop or input method's commit that holds one inserts nothing.
+// Text comes in as the code page holds it (qt_text.h): a Vietnamese letter with two marks as the
+// letter and mark that code page has. A text with a character that the code page cannot hold
+// does not come in at all: a key that types one types nothing, and a paste, drop or input
+// method's commit that holds one inserts nothing; each such refusal rings the desktop's bell.
 // A text set on the field by anything but the program (an assistive technology writing its
-// value) comes in the same way, as an edit of the user's; the widget above refuses it when the
-// code page cannot hold it.
+// value) comes in the same way, as an edit of the user's; the widget above refuses it, with the
+// bell, when the code page cannot hold it.
+// The context menu's items show no keys: in the main window Ctrl+X, Ctrl+C and F1 are its
+// menus' (Exit, Copy, Help), not the field's. The menu bears the field's name.
 // Undo, by key or context menu, goes to the model, which keeps the one step (toolkit/
 // edit_undo.h); the field tells it, with each of the user's edits, where the selection was before
 // and after. Qt's own history, which would keep every edit until the next text set, is emptied
 // after each edit, and neither its undo nor its redo is reached.
 #pragma once
 
+#include "toolkit/code_page.h"
 #include "toolkit/edit_undo.h"
 
 #include <QClipboard>
@@ -24,9 +29,12 @@ namespace huemill {
 // Text from outside as one line of a field.
 QString singleLineText(const QString& text);
 
+// The sign that something the user typed, pasted or dropped was not taken.
+void signalRefusal();
+
 class SingleLineEdit : public QLineEdit {
 public:
-    explicit SingleLineEdit(QWidget* parent = nullptr);
+    SingleLineEdit(const CodePage& codePage, QWidget* parent);
 
     // Runs a change the program makes to the field (or asks Qt to make), whose text changes are
     // not the user's.
@@ -45,8 +53,9 @@ protected:
     virtual bool undoAvailable() const = 0;
     virtual std::optional<FieldState> userUndo(const FieldState& now) = 0;
 
-    // While textEdited is handled: the user's edit that left text, for the model; nothing when
-    // the code page cannot hold the text.
+    const CodePage& codePage() const { return m_codePage; }
+    // While textEdited is handled: the user's edit that left text, for the model; nothing, with
+    // the sign of a refusal, when the code page cannot hold the text.
     std::optional<FieldEdit> userEdit(const QString& text) const;
 
     bool event(QEvent* event) override;
@@ -58,6 +67,11 @@ protected:
 
 private:
     void pasteFrom(QClipboard::Mode mode);
+    bool typesRefusedText(const QKeyEvent& event) const;
+    // Whether the code page holds the field's text with text in place of the selection, or put
+    // at the caret: a mark typed after its letter is held with it.
+    bool holdsWith(const QString& text) const;
+    std::optional<FieldState> toModel(const QString& text, int anchor, int caret) const;
     void takeOutsideText(const QString& text);
 
     // The field's text with its caret and the other end of its selection.
@@ -75,6 +89,7 @@ private:
     void settle();
     void emptyQtHistory();
 
+    CodePage m_codePage;
     bool m_programChange = false;
     bool m_userEdited = false;
     QString m_editedText;

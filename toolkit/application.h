@@ -1,9 +1,12 @@
-// The application object: its title and help file, the platform services, and the failure units.
+// The application object: its title and help file, the code page its texts are held in (given
+// when it is made: the user's, or the one a test chooses), the platform services, and the
+// failure units.
 // Every user action and every change notification of an edit box set from code runs as one
 // unit: a ProgramError raised inside it ends the unit and is reported here, and the program
 // goes on. While a unit runs the views' updates are held back, and shown once when it ends.
 #pragma once
 
+#include "code_page.h"
 #include "platform_services.h"
 #include "text.h"
 #include "view_synced_platform.h"
@@ -16,8 +19,11 @@ namespace huemill {
 
 class Application {
 public:
-    explicit Application(PlatformServices& platform)
-        : m_platform(platform, m_views) { }
+    Application(PlatformServices& platform, CodePage codePage)
+        : m_platform(platform, m_views)
+        , m_codePage(codePage) { }
+
+    const CodePage& codePage() const { return m_codePage; }
 
     const Text& title() const { return m_title; }
     void setTitle(Text title) { m_title = std::move(title); }
@@ -42,6 +48,7 @@ public:
 private:
     ViewUpdates m_views;
     ViewSyncedPlatform m_platform;
+    CodePage m_codePage;
     Text m_title;
     std::string m_helpFile;
 };

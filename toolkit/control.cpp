@@ -19,6 +19,10 @@ Control::Control(Window& window, std::string name, std::size_t maxLength)
     window.adopt(*this);
 }
 
+const CodePage& Control::codePage() const {
+    return m_app.codePage();
+}
+
 Control::~Control() {
     if (m_window)
         m_window->release(*this);

@@ -13,6 +13,7 @@
 namespace huemill {
 
 class Application;
+class CodePage;
 class Window;
 
 class Control {
@@ -37,6 +38,9 @@ public:
     void setEnabled(bool enabled);
     bool visible() const { return m_visible; }
     void setVisible(bool visible);
+
+    // The code page of the application the control belongs to, which its texts are held in.
+    const CodePage& codePage() const;
 
     // Emitted after a change of what the control shows: at once outside a failure unit, and once
     // when the outermost unit ends for all the changes made inside it.

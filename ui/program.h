@@ -13,8 +13,8 @@ struct Program {
     static constexpr char kTitle[] = "Huemill - Final Beta";
     static constexpr char kHelpFile[] = "HUEM.HLP";
 
-    explicit Program(PlatformServices& platform)
-        : app(platform) { }
+    Program(PlatformServices& platform, CodePage codePage)
+        : app(platform, codePage) { }
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 

@@ -18,7 +18,7 @@ using ::testing::ThrowsMessage;
 
 struct SmallWindow {
     testing::FakePlatform platform;
-    Application app { platform };
+    Application app { platform, *findCodePage(1252) };
     Window window { app, "Small" };
     EditBox Edit { window, "Edit" };
     Label Caption { window, "Caption" };

@@ -22,7 +22,7 @@ struct Window {
     Window() { form.EnableLists1.userClick(); }
 
     testing::FakePlatform platform;
-    Application app { platform };
+    Application app { platform, *findCodePage(1252) };
     TForm1 form { app };
 };
 

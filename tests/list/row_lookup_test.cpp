@@ -13,7 +13,7 @@ namespace {
 
 TEST(RowLookupTest, FollowsEveryCellWrite) {
     testing::FakePlatform platform;
-    Application app { platform };
+    Application app { platform, *findCodePage(1252) };
     StringGrid grid { app, "grid", { kMaxTextLength, kMaxTextLength } };
     const RowLookup lookup { grid, 1 };
     grid.setRowCount(4);

@@ -47,7 +47,7 @@ void PrintTo(const ColumnCase& test, std::ostream* out) {
 class SetColumnTest : public ::testing::TestWithParam<ColumnCase> {
 protected:
     testing::FakePlatform platform;
-    Application app { platform };
+    Application app { platform, *findCodePage(1252) };
 };
 
 TEST_P(SetColumnTest, MatchesWritingEveryCell) {

@@ -18,7 +18,7 @@ namespace {
 
 struct ShownAboutBox {
     testing::FakePlatform platform;
-    Application app { platform };
+    Application app { platform, *findCodePage(1252) };
     TAboutBox box { app };
     AboutBoxWidget widget { box, nullptr };
 
@@ -154,7 +154,7 @@ private slots:
     // the information label was revealed.
     void eachShowingIsFreshAndEnterEndsIt() {
         testing::FakePlatform platform;
-        Application app { platform };
+        Application app { platform, *findCodePage(1252) };
         TForm1 form { app };
         QList<bool> labelShownAtStart;
         platform.onModal = [&](DialogWindow& dialog) {

@@ -76,7 +76,7 @@ private slots:
 
     void aboutBoxCaptionsAreWhole() {
         testing::FakePlatform platform;
-        Application app { platform };
+        Application app { platform, *findCodePage(1252) };
         TAboutBox box { app };
         AboutBoxWidget widget { box, nullptr };
         QVERIFY(checkCaptions(aboutBoxLayout(), widget));

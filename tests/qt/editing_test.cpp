@@ -79,7 +79,7 @@ private slots:
         sendMouse(bar, QEvent::MouseButtonRelease, at, Qt::NoButton);
         QCOMPARE(m_shown->widget<QLineEdit>("Edit1")->text(), before);
         QVERIFY(bar->value() < 255);
-        QCOMPARE(before, toQt(m_shown->form.Edit1.text()));
+        QCOMPARE(before, toQt(m_shown->app.codePage(), m_shown->form.Edit1.text()));
     }
 
     void arrowsAndTroughStepTheBar() {

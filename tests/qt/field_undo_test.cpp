@@ -318,7 +318,8 @@ private:
         return *qobject_cast<QLineEdit*>(widget);
     }
     QString modelText(const QString& name) {
-        return toQt(m_shown->form.Form1.control(name.toStdString()).text());
+        return toQt(
+            m_shown->app.codePage(), m_shown->form.Form1.control(name.toStdString()).text());
     }
 
     std::unique_ptr<ShownWindow> m_shown;

@@ -107,7 +107,7 @@ private slots:
         QGuiApplication::clipboard()->setText(pasted);
         QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(name->text(), kept);
-        QCOMPARE(toQt(m_shown->form.ComboBox1.text()), kept);
+        QCOMPARE(toQt(m_shown->app.codePage(), m_shown->form.ComboBox1.text()), kept);
         // Into the middle of a text, and over a selection, the rest of the text stays.
         m_shown->form.ComboBox1.setText("XY");
         name->setCursorPosition(1);
@@ -116,7 +116,7 @@ private slots:
         name->setSelection(0, 1);
         QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(name->text(), kept + kept + u'Y');
-        QCOMPARE(toQt(m_shown->form.ComboBox1.text()), name->text());
+        QCOMPARE(toQt(m_shown->app.codePage(), m_shown->form.ComboBox1.text()), name->text());
     }
 
     void everyEditBoxTakesOneLineByMenuAndDrop() {

@@ -1,9 +1,10 @@
-// The program's texts under the user's language, through the real window: ctest runs this once
-// for each language in its list, with LC_ALL, LC_CTYPE and LANG set as a desktop of that
-// language sets them (the locales themselves are not installed). A name pasted in the language's
-// alphabet shows as pasted, goes into the table and is saved in the language's code page; a
-// character that code page lacks is refused by every way into a field; the list files keep
-// their bytes whatever the language; and messages spell file names as the file system does.
+// The program's texts under each language in one process, through the real window on an X
+// server, with the code page of the language's locale: a name pasted in the language's alphabet
+// shows as pasted, goes into the table and is saved in the language's code page; a character
+// that code page lacks is refused by every way into a field, each time with the desktop's bell;
+// Vietnamese letters with two marks are taken whole as the code page holds them; the list files
+// keep their bytes whatever the language; and messages spell file names as the file system does.
+#include "desktop_bell.h"
 #include "toolkit/code_page.h"
 #include "window_fixture.h"
 
@@ -20,16 +21,17 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <cstdlib>
+#include <stdexcept>
 
 using namespace huemill;
+using huemill::testing::DesktopBell;
 using huemill::testing::ModalWatcher;
 using huemill::testing::ShownWindow;
 
 namespace {
 
 struct Language {
-    const char* locale; // as LC_ALL, LC_CTYPE or LANG gives it
+    const char* locale; // as LC_ALL, LC_CTYPE or LANG would give it
     const char16_t* name; // a colour's name in the language's alphabet
     const char* bytes; // that name in the language's code page
     const char16_t* foreignWord; // holds a letter the code page lacks
@@ -48,21 +50,25 @@ constexpr Language kLanguages[] = {
     { "he_IL.UTF-8", u"כחול", "\xEB\xE7\xE5\xEC", u"Μπλε", u"Μ" },
     { "ar_EG.UTF-8", u"أحمر", "\xC3\xCD\xE3\xD1", u"Синий", u"С" },
     { "lv_LV.UTF-8", u"Sarkanā", "Sarkan\xE2", u"Kırmızı", u"ı" },
-    // A letter with a combining mark is two characters, each of its own byte; the same letter
-    // precomposed is not in the code page.
-    { "vi_VN.UTF-8", u"Đo\u0309", "\xD0o\xD2", u"Đỏ", u"ỏ" },
+    // A letter the code page lacks goes in as the letter and the tone mark it holds.
+    { "vi_VN.UTF-8", u"Hồng", "H\xF4\xCCng", u"Синий", u"С" },
     { "th_TH.UTF-8", u"แดง", "\xE1\xB4\xA7", u"Café", u"é" },
+    { "tg_TJ.UTF-8", u"Сурх", "\xD1\xF3\xF0\xF5", u"Kırmızı", u"ı" },
+    { "uz_UZ.UTF-8@cyrillic", u"Кўк", "\xCA\xA2\xEA", u"Kırmızı", u"ı" },
+    { "ug_CN.UTF-8", u"قىزىل", "\xDE\xEC\xD2\xEC\xE1", u"Синий", u"С" },
+    { "tk_TM.UTF-8", u"Ýaşyl",
+        "\xDD"
+        "a\xBA"
+        "yl",
+        u"Синий", u"С" },
 };
 
-const Language* languageOfEnvironment() {
-    const std::string_view locale
-        = characterLocale(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG"));
+const Language& languageOf(const QByteArray& locale) {
     for (const Language& language : kLanguages) {
-        if (locale == language.locale
-            || (locale.empty() && language.locale == kLanguages[0].locale))
-            return &language;
+        if (locale == language.locale)
+            return language;
     }
-    return nullptr;
+    throw std::logic_error("no language of that name");
 }
 
 QByteArray fileBytes(const QString& path) {
@@ -92,12 +98,15 @@ class LanguagesWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        m_language = languageOfEnvironment();
-        QVERIFY2(m_language, "no case for this language: run through ctest, which sets it");
+    void initTestCase_data() {
+        QTest::addColumn<QByteArray>("locale");
+        for (const Language& language : kLanguages)
+            QTest::newRow(language.locale) << QByteArray(language.locale);
     }
     void init() {
-        m_shown = std::make_unique<ShownWindow>();
+        QFETCH_GLOBAL(QByteArray, locale);
+        m_language = &languageOf(locale);
+        m_shown = std::make_unique<ShownWindow>(codePageOfLocale(m_language->locale));
         action("EnableLists1")->trigger();
         QVERIFY(m_folder.isValid());
     }
@@ -128,26 +137,30 @@ private slots:
         QLineEdit* field = nameField();
         field->setFocus();
         const QString before = QString::fromUtf16(m_language->name);
-        auto expectUnchanged = [&](const char* way) {
+        DesktopBell bell;
+        auto expectRefused = [&](const char* way) {
             QVERIFY2(field->text() == before, way);
             QVERIFY2(m_shown->form.ComboBox1.text() == m_language->bytes, way);
+            QVERIFY2(bell.rings() == 1, way);
         };
         typeText(field, before);
-        expectUnchanged("typed");
+        QCOMPARE(field->text(), before);
+        QCOMPARE(m_shown->form.ComboBox1.text(), Text(m_language->bytes));
+        QCOMPARE(bell.rings(), 0);
         field->setCursorPosition(1);
 
         typeText(field, letter);
-        expectUnchanged("typed letter");
+        expectRefused("typed letter");
         // A character beyond the BMP comes as one key of two UTF-16 units.
         QKeyEvent beyond(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("🙂"));
         QApplication::sendEvent(field, &beyond);
-        expectUnchanged("typed character beyond the BMP");
+        expectRefused("typed character beyond the BMP");
         QCOMPARE(field->cursorPosition(), 1);
         QGuiApplication::clipboard()->setText(word);
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-        expectUnchanged("Ctrl+V");
+        expectRefused("Ctrl+V");
         QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
-        expectUnchanged("Shift+Insert");
+        expectRefused("Shift+Insert");
         QCOMPARE(field->cursorPosition(), 1);
 
         QMimeData dropped;
@@ -159,23 +172,102 @@ private slots:
         QApplication::sendEvent(field, &move);
         QDropEvent drop(at, Qt::MoveAction, &dropped, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(field, &drop);
-        expectUnchanged("drop");
+        expectRefused("drop");
         // The source of a move keeps its text.
         QCOMPARE(drop.dropAction(), Qt::IgnoreAction);
 
         QInputMethodEvent commit;
         commit.setCommitString(word);
         QApplication::sendEvent(field, &commit);
-        expectUnchanged("input method");
+        expectRefused("input method");
 
         QAccessible::queryAccessibleInterface(field)->setText(QAccessible::Value, word);
-        expectUnchanged("accessibility");
+        expectRefused("accessibility");
 
         // An edit box refuses the same way.
         auto* rval = m_shown->widget<QLineEdit>("Rval");
         QAccessible::queryAccessibleInterface(rval)->editableTextInterface()->insertText(0, letter);
         QCOMPARE(rval->text(), QStringLiteral("255"));
         QCOMPARE(m_shown->form.Rval.text(), Text("255"));
+        QCOMPARE(bell.rings(), 1);
+    }
+
+    // Typed by keys (dead keys give the letter precomposed, some layouts the marks one by one),
+    // committed by an input method or pasted, a Vietnamese letter that 1258 holds as a letter
+    // and a tone mark goes in as those bytes and shows composed; no step leaves a word with a
+    // letter missing, and nothing rings.
+    void lettersWithMarksAreTakenWhole_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QList<QByteArray>>("held");
+        QTest::addColumn<QString>("shown");
+        const QString hong = QStringLiteral("Hồng");
+        QTest::newRow("keys, precomposed")
+            << "type" << QStringList { "H", "ồ", "n", "g" }
+            << QList<QByteArray> { "H", "H\xF4\xCC", "H\xF4\xCCn", "H\xF4\xCCng" } << hong;
+        QTest::newRow("keys, mark by mark")
+            << "type" << QStringList { "H", "o", "\u0302", "\u0300", "n", "g" }
+            << QList<QByteArray> { "H", "Ho", "H\xF4", "H\xF4\xCC", "H\xF4\xCCn", "H\xF4\xCCng" }
+            << hong;
+        QTest::newRow("input method")
+            << "commit" << QStringList { "H", "ồ", "ng" }
+            << QList<QByteArray> { "H", "H\xF4\xCC", "H\xF4\xCCng" } << hong;
+        QTest::newRow("paste, precomposed")
+            << "paste" << QStringList { hong } << QList<QByteArray> { "H\xF4\xCCng" } << hong;
+        QTest::newRow("paste, decomposed")
+            << "paste" << QStringList { QStringLiteral("Ho\u0302\u0300ng") }
+            << QList<QByteArray> { "H\xF4\xCCng" } << hong;
+        QTest::newRow("paste, D with stroke and hook above")
+            << "paste" << QStringList { QStringLiteral("Đỏ") } << QList<QByteArray> { "\xD0o\xD2" }
+            << QStringLiteral("Đỏ");
+        QTest::newRow("paste, dot below") << "paste" << QStringList { QStringLiteral("Bạc") }
+                                          << QList<QByteArray> { "Ba\xF2"
+                                                                 "c" }
+                                          << QStringLiteral("Bạc");
+    }
+    void lettersWithMarksAreTakenWhole() {
+        if (codePageOfLocale(m_language->locale).number() != 1258)
+            QSKIP("a Vietnamese case");
+        QFETCH(QString, way);
+        QFETCH(QStringList, steps);
+        QFETCH(QList<QByteArray>, held);
+        QFETCH(QString, shown);
+        QLineEdit* field = nameField();
+        field->setFocus();
+        DesktopBell bell;
+        for (qsizetype step = 0; step < steps.size(); ++step) {
+            if (way == u"type") {
+                typeText(field, steps[step]);
+            } else if (way == u"commit") {
+                QInputMethodEvent commit;
+                commit.setCommitString(steps[step]);
+                QApplication::sendEvent(field, &commit);
+            } else {
+                QGuiApplication::clipboard()->setText(steps[step]);
+                QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+            }
+            QCOMPARE(QByteArray::fromStdString(m_shown->form.ComboBox1.text()), held[step]);
+        }
+        QCOMPARE(field->text(), shown);
+        QCOMPARE(field->cursorPosition(), shown.size());
+        QCOMPARE(bell.rings(), 0);
+    }
+
+    // An edit inside a word of letters with marks, and its undo, keep the caret in its place.
+    void anEditInsideAWordKeepsItsPlace() {
+        if (codePageOfLocale(m_language->locale).number() != 1258)
+            QSKIP("a Vietnamese case");
+        QLineEdit* field = nameField();
+        field->setFocus();
+        typeText(field, QStringLiteral("Hồng"));
+        field->setCursorPosition(3);
+        typeText(field, QStringLiteral("x"));
+        QCOMPARE(field->text(), QStringLiteral("Hồnxg"));
+        QCOMPARE(m_shown->form.ComboBox1.text(), Text("H\xF4\xCCnxg"));
+        QCOMPARE(field->cursorPosition(), 4);
+        QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(field->text(), QStringLiteral("Hồng"));
+        QCOMPARE(field->cursorPosition(), 3);
     }
 
     // Every byte a list file may hold comes back out as it went in, in whatever language it was

@@ -126,8 +126,8 @@ private slots:
         const bool inside = widget->parentWidget()->rect().intersects(widget->geometry());
         QCOMPARE(widget->isVisible(), layout.visible && inside);
         QCOMPARE(widget->isEnabled(), layout.enabled);
-        QCOMPARE(shownText(*widget), toQt(layout.text));
-        QCOMPARE(widget->toolTip(), toQt(layout.hint));
+        QCOMPARE(shownText(*widget), toQt(m_shown->app.codePage(), layout.text));
+        QCOMPARE(widget->toolTip(), toQt(m_shown->app.codePage(), layout.hint));
         QCOMPARE(widget->accessibleName().isEmpty(), false);
         const bool tabStop = (widget->focusPolicy() & Qt::TabFocus) != 0;
         const bool container = layout.kind == ControlKind::Panel

@@ -15,8 +15,10 @@
 
 namespace huemill::testing {
 
+// In the code page given, Windows-1252 unless a test of another language chooses its own.
 struct ShownWindow {
-    ShownWindow() {
+    explicit ShownWindow(CodePage codePage = *findCodePage(1252))
+        : platform(codePage) {
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));

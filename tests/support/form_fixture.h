@@ -11,7 +11,7 @@ namespace huemill::testing {
 class FormTest : public ::testing::Test {
 protected:
     FakePlatform platform;
-    Program program { platform };
+    Program program { platform, *findCodePage(1252) };
     Application& app = program.app;
     TForm1& form = program.form;
 };

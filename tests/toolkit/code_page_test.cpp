@@ -1,7 +1,11 @@
 #include "toolkit/code_page.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace huemill {
 namespace {
@@ -38,6 +42,14 @@ INSTANTIATE_TEST_SUITE_P(Locales, CodePageOfLocaleTest,
         LocaleCase { "GermanWithModifier", "de_DE@euro", 1252 },
         LocaleCase { "Japanese", "ja_JP.UTF-8", 1252 }, LocaleCase { "Chinese", "zh_CN", 1252 },
         LocaleCase { "Korean", "ko_KR.EUC-KR", 1252 }, LocaleCase { "C", "C", 1252 },
+        LocaleCase { "Tajik", "tg_TJ.UTF-8", 1251 }, LocaleCase { "Uyghur", "ug_CN", 1256 },
+        LocaleCase { "Turkmen", "tk_TM.UTF-8", 1250 }, LocaleCase { "Uzbek", "uz_UZ.UTF-8", 1254 },
+        LocaleCase { "UzbekCyrillic", "uz_UZ.UTF-8@cyrillic", 1251 },
+        LocaleCase { "UzbekCyrillicNoCodeSet", "uz_UZ@cyrillic", 1251 },
+        LocaleCase { "AzerbaijaniInIran", "az_IR", 1256 },
+        LocaleCase { "MaoriMacrons", "mi_NZ.UTF-8", 1257 },
+        LocaleCase { "HindiNoPageHoldsIt", "hi_IN", 1252 },
+        LocaleCase { "EuroModifierChangesNothing", "de_AT@euro", 1252 },
         LocaleCase { "CUtf8", "C.UTF-8", 1252 }, LocaleCase { "Posix", "POSIX", 1252 },
         LocaleCase { "Unset", "", 1252 }, LocaleCase { "Unknown", "xx_YY", 1252 },
         // The language is the whole part before the separators, not its first letters.
@@ -127,6 +139,157 @@ TEST(CodePageTest, HasNoByteForACharacterItLacks) {
         { 1253, u'\u00AA' }, { 874, u'\u00FF' } };
     for (const auto& [number, character] : lacking)
         EXPECT_FALSE(findCodePage(number)->byteOf(character)) << number << " " << int { character };
+}
+
+TEST(CodePageTest, HoldsALetterItLacksAsTheLetterAndMarksIconvGives) {
+    struct Case {
+        int codePage;
+        std::u16string text;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        { 1258, u"Hồng", "H\xF4\xCCng" },
+        { 1258, u"Đỏ", "\xD0o\xD2" },
+        { 1258, u"Bạc",
+            "Ba\xF2"
+            "c" },
+        // Its own byte where the code page has the letter.
+        { 1258, u"Màu", "M\xE0u" },
+        // Shin with dagesh and shin dot, in Hebrew's points.
+        { 1255, u"\uFB2C", "\xF9\xCC\xD1" },
+    };
+    for (const Case& test : cases) {
+        const CodePage page = *findCodePage(test.codePage);
+        Text bytes;
+        for (const char16_t c : test.text)
+            ASSERT_TRUE(page.appendBytesOf(c, bytes)) << test.bytes;
+        EXPECT_EQ(bytes, test.bytes);
+    }
+    Text untouched = "x";
+    EXPECT_FALSE(findCodePage(1258)->appendBytesOf(u'\u0131', untouched));
+    EXPECT_FALSE(findCodePage(1252)->appendBytesOf(u'\u1ED3', untouched));
+    EXPECT_EQ(untouched, "x");
+}
+
+TEST(CodePageTest, ShowsALetterWithMarksComposedWhereItIsTheirComposition) {
+    const CodePage vietnamese = *findCodePage(1258);
+    EXPECT_EQ(vietnamese.characters("H\xF4\xCCng"), u"Hồng");
+    EXPECT_EQ(vietnamese.characters("\xD0o\xD2 Ba\xF2"
+                                    "c"),
+        u"Đỏ Bạc");
+    // A letter the code page has, with a mark after it, shows as the two: that way every byte
+    // goes back as it came.
+    EXPECT_EQ(vietnamese.characters("A\xCC"), u"A\u0300");
+    EXPECT_EQ(vietnamese.characters("\xCC"), u"\u0300");
+    EXPECT_EQ(vietnamese.shownLength("H\xF4\xCC", 1), 2U);
+    EXPECT_EQ(vietnamese.shownLength("H\xF4\xCC", 0), 1U);
+    // Hebrew presentation forms are no composition: letter and points stay.
+    EXPECT_EQ(findCodePage(1255)->characters("\xF9\xCC\xD1"), u"\u05E9\u05BC\u05C1");
+}
+
+// The characters beyond ASCII of the texts under the keywords in one part of a locale of the C
+// library, following its copy of another locale's part when it has none of its own.
+std::set<char32_t> localeCharacters(
+    const std::string& locale, const std::string& part, const std::set<std::string>& keywords) {
+    std::ifstream file("/usr/share/i18n/locales/" + locale);
+    std::string line;
+    bool inPart = false;
+    bool inTexts = false;
+    std::string copied;
+    std::string texts;
+    while (std::getline(file, line)) {
+        std::istringstream words(line);
+        std::string first;
+        words >> first;
+        if (first == part)
+            inPart = true;
+        else if (first == "END" && inPart)
+            break;
+        else if (inPart && first == "copy")
+            copied = line.substr(line.find('"') + 1, line.rfind('"') - line.find('"') - 1);
+        if (inPart && keywords.contains(first))
+            inTexts = true;
+        else if (inTexts && !first.empty() && first[0] != '"')
+            inTexts = false;
+        if (inTexts)
+            texts += line;
+    }
+    if (texts.empty() && !copied.empty())
+        return localeCharacters(copied, part, keywords);
+    std::set<char32_t> characters;
+    for (std::size_t at = 0; at < texts.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(texts[at]);
+        char32_t character = byte;
+        if (texts.compare(at, 2, "<U") == 0) {
+            const std::size_t end = texts.find('>', at);
+            character = static_cast<char32_t>(
+                std::stoul(texts.substr(at + 2, end - at - 2), nullptr, 16));
+            at = end;
+        } else if (byte >= 0xC0) {
+            const int length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
+            character = byte & (0x7F >> length);
+            for (int i = 1; i < length; ++i)
+                character = character << 6 | (static_cast<unsigned char>(texts[at + i]) & 0x3F);
+            at += length - 1;
+        }
+        // Punctuation, spaces and joiners are no letters of the language.
+        if (character > 0x7F && !(character >= 0x2000 && character <= 0x206F))
+            characters.insert(character);
+    }
+    return characters;
+}
+
+// A sample of a language's letters: its day and month names and its own name, as its locale
+// spells them.
+std::set<char32_t> sampleLetters(const std::string& locale) {
+    std::set<char32_t> letters = localeCharacters(locale, "LC_TIME", { "day", "mon" });
+    letters.merge(localeCharacters(locale, "LC_ADDRESS", { "lang_name" }));
+    return letters;
+}
+
+int heldBy(const CodePage& page, const std::set<char32_t>& characters) {
+    int held = 0;
+    Text bytes;
+    for (const char32_t character : characters)
+        held += character <= 0xFFFF && page.appendBytesOf(static_cast<char16_t>(character), bytes);
+    return held;
+}
+
+// Every locale the C library ships: the code page of its language holds at least half of as
+// many letters of its sample as the code page holding most of them. A language
+// missing from the table, or put in the wrong alphabet, falls below that.
+TEST(CodePageOfLocaleTest, HoldsTheLettersOfEveryLanguageTheCLibraryKnows) {
+    // Windows gives Lower Sorbian, Igbo and Northern Sami 1252, which lacks most of the letters
+    // that 1250 or 1258 hold of theirs; the table keeps what Windows gives.
+    const std::set<std::string> windowsLacks = { "dsb_DE", "ig_NG", "se_NO" };
+    std::ifstream supported("/usr/share/i18n/SUPPORTED");
+    ASSERT_TRUE(supported) << "the list of the C library's locales is missing: install locales";
+    std::vector<int> pages;
+    for (const CodePageTable& table : kCodePageTables)
+        pages.push_back(table.number);
+    int locales = 0;
+    std::string line;
+    while (std::getline(supported, line)) {
+        const std::string locale = line.substr(0, line.find(' '));
+        // The locale's file: its name without the code set.
+        std::string file = locale.substr(0, locale.find('.'));
+        if (const auto at = locale.find('@');
+            at != std::string::npos && file.find('@') == std::string::npos)
+            file += locale.substr(at);
+        const std::set<char32_t> letters = sampleLetters(file);
+        int most = 0;
+        for (const int number : pages)
+            most = std::max(most, heldBy(*findCodePage(number), letters));
+        const CodePage page = codePageOfLocale(locale);
+        const int held = heldBy(page, letters);
+        if (windowsLacks.contains(file))
+            EXPECT_LT(held * 2, most) << locale << " is no longer an exception";
+        else
+            EXPECT_GE(held * 2, most) << locale << " in " << page.number() << " holds " << held
+                                      << " of its letters, another code page " << most;
+        ++locales;
+    }
+    EXPECT_GT(locales, 400);
 }
 
 } // namespace

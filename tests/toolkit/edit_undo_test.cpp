@@ -40,7 +40,7 @@ struct RunCase {
 class EditUndoTest : public ::testing::TestWithParam<RunCase> {
 protected:
     testing::FakePlatform platform;
-    Application app { platform };
+    Application app { platform, *findCodePage(1252) };
 };
 
 TEST_P(EditUndoTest, UndoPutsBackTheFieldBeforeTheLastEditAndAgainTheEdit) {
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Edits, EditUndoTest,
 class EditUndoRulesTest : public ::testing::Test {
 protected:
     testing::FakePlatform platform;
-    Application app { platform };
+    Application app { platform, *findCodePage(1252) };
 };
 
 TEST_F(EditUndoRulesTest, ATextSetFromCodeEndsTheStep) {

@@ -21,7 +21,7 @@ class ToolkitTest : public ::testing::Test {
 protected:
     ToolkitTest() { app.setTitle(Text(70, 'T')); }
     testing::FakePlatform platform;
-    Application app { platform };
+    Application app { platform, *findCodePage(1252) };
     std::vector<std::string> calls;
 };
 

@@ -30,7 +30,7 @@ protected:
     }
 
     testing::FakePlatform platform;
-    Application app { platform };
+    Application app { platform, *findCodePage(1252) };
     std::vector<std::string> seen;
     std::vector<Connection> watches;
 };

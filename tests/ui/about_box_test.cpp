@@ -11,7 +11,7 @@ namespace {
 class AboutBoxTest : public ::testing::Test {
 protected:
     testing::FakePlatform platform;
-    Application app { platform };
+    Application app { platform, *findCodePage(1252) };
     TAboutBox box { app };
 };
 

@@ -107,7 +107,7 @@ TEST(WindowCommandsCloseTest, CloseButtonAndExitEndTheProgramWithoutAsking) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         testing::FakePlatform fake;
-        Application application { fake };
+        Application application { fake, *findCodePage(1252) };
         TForm1 window { application };
         window.EnableLists1.userClick();
         window.ComboBox1.userType("unsaved");
@@ -133,7 +133,7 @@ TEST_F(WindowCommandsTest, F1AsksForTheContentsTopicOfTheHelpFile) {
 
 TEST(WindowCommandsAboutTest, AboutShowsAFreshDialogEachTimeAndDestroysItOnceReleased) {
     testing::FakePlatform platform;
-    Application app { platform };
+    Application app { platform, *findCodePage(1252) };
     TForm1 form { app };
     WindowCommands commands { form };
 
