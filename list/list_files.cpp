@@ -15,7 +15,7 @@ void saveListPair(const std::string& namesPath, const std::vector<SharedText>& n
 
 LoadedList loadListPair(const std::string& namesPath) {
     const PairFolder folder(namesPath);
-    if (!lockForLoad(folder))
+    if (!lockForLoad(folder, namesPath))
         throw ProgramError("Cannot open file ", namesPath);
     LoadedList list;
     // Reading stops at the first name too many, as filling the combo box would.

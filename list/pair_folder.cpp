@@ -3,13 +3,27 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <thread>
 
 namespace huemill {
 namespace {
 
-void lock(int fd, int how) {
-    // A folder open only as a path (no read access) takes no lock; the save goes on without.
-    while (fd >= 0 && ::flock(fd, how) != 0 && errno == EINTR) { }
+bool lock(int fd, bool listed, int how) {
+    if (fd < 0 || !listed)
+        return true;
+    const auto deadline = std::chrono::steady_clock::now() + kLockWait;
+    // Polled rather than waited on: a blocking flock could not be given up in time.
+    auto pause = std::chrono::milliseconds(1);
+    for (;;) {
+        if (::flock(fd, how | LOCK_NB) == 0)
+            return true;
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return true; // a file system without locks: the save goes on without, as before
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, std::chrono::milliseconds(50));
+    }
 }
 
 } // namespace
@@ -28,14 +42,15 @@ PairFolder::PairFolder(const std::string& namesPath) {
     const std::string folder = slash == std::string::npos ? "." : namesPath.substr(0, slash + 1);
     m_namesName = slash == std::string::npos ? namesPath : namesPath.substr(slash + 1);
     m_fd = openFolder(AT_FDCWD, folder);
+    m_listed = m_fd && (::fcntl(m_fd.get(), F_GETFL) & O_PATH) == 0;
 }
 
-void PairFolder::lockExclusive() const {
-    lock(m_fd.get(), LOCK_EX);
+bool PairFolder::lockExclusive() const {
+    return lock(m_fd.get(), m_listed, LOCK_EX);
 }
 
-void PairFolder::lockShared() const {
-    lock(m_fd.get(), LOCK_SH);
+bool PairFolder::lockShared() const {
+    return lock(m_fd.get(), m_listed, LOCK_SH);
 }
 
 bool syncFolder(int folder) {

@@ -190,60 +190,77 @@ TEST(PairSaveStepsTest, AKillAfterAnyStepLeavesAWholePairAndNothingAfterTheNextS
     EXPECT_EQ(load(names), kNew);
 }
 
-// In a process of root, becomes another user, for whom folder permissions hold.
-void becomeAnotherUserWhenRoot() {
+// In a process of root, becomes another user, for whom folder permissions hold, with a state
+// folder of his own.
+void becomeAnotherUserWhenRoot(const std::string& stateFolder) {
     constexpr uid_t kNobody = 65534;
+    ::setenv("XDG_STATE_HOME", stateFolder.c_str(), 1);
     if (::geteuid() == 0
         && (::setgroups(0, nullptr) != 0 || ::setresgid(kNobody, kNobody, kNobody) != 0
             || ::setresuid(kNobody, kNobody, kNobody) != 0))
         ::_exit(3);
 }
 
-// There the files are written in place: a kill after any step may leave new names beside old
-// colours, and a file holds its old text, its new one, or, after a shorter new text, the new text
-// followed by the old one's tail; never a file emptied or cut short, since nothing is cut before
-// the new text is written. Each kill is a row twice: the list growing, and shrinking back.
-TEST(PairSaveStepsTest, InAFolderThatTakesNoNewFileAKillLeavesEachFileOldNewOrNewOverTheOld) {
+// What a load gives, in a child process that acts as the other user: 0 the old pair, 1 the new
+// one, 2 a mixed pair, 3 a failure.
+int loadAsAnotherUser(
+    const std::string& names, const std::string& state, const List& before, const List& after) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        becomeAnotherUserWhenRoot(state);
+        try {
+            const List loaded = load(names);
+            ::_exit(loaded == before ? 0 : loaded == after ? 1 : 2);
+        } catch (const ProgramError&) {
+            ::_exit(3);
+        }
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 4;
+}
+
+// There the files are written in place, with the step's journal in the user's state folder:
+// after a kill at any step the next load gives one whole pair, old or new, and leaves no journal.
+// Each kill is a row twice: the list growing, and shrinking back.
+TEST(PairSaveStepsTest, InAFolderThatTakesNoNewFileAKillLeavesAWholePairForTheNextLoad) {
     const testing::TemporaryFolder folder;
     const std::string where = folder.path("locked");
+    const std::string state = folder.path("state");
     const std::string names = where + "/WARM.clr";
     const std::string values = where + "/WARM.hex";
+    const uid_t user = ::geteuid() == 0 ? 65534 : ::geteuid();
     fs::create_directory(where);
+    fs::create_directory(state);
+    ASSERT_EQ(::chown(state.c_str(), user, -1), 0);
     ASSERT_EQ(::chmod(folder.root().c_str(), 0755), 0);
-    // More than one write buffer of the line writer, so that a text written in pieces would show.
+    // More than one write buffer, so that a text written in pieces would show.
     const List large = makeList("Large", 4000);
     for (const bool shrinking : { false, true }) {
         SCOPED_TRACE(shrinking ? "shrinking" : "growing");
         const List& before = shrinking ? large : kOld;
         const List& after = shrinking ? kOld : large;
-        const std::pair<std::string, std::string> files[] = {
-            { names, linesText(before.names) + "|" + linesText(after.names) },
-            { values, linesText(before.values) + "|" + linesText(after.values) },
-        };
         bool killed = true;
+        bool newSeen = false;
         for (int step = 1; killed && step < 100; ++step) {
             SCOPED_TRACE("killed after step " + std::to_string(step));
             ::chmod(where.c_str(), 0755);
-            for (const auto& [file, texts] : files) {
-                testing::writeBytes(file, texts.substr(0, texts.find('|')));
-                ASSERT_EQ(::chown(file.c_str(), ::geteuid() == 0 ? 65534 : ::geteuid(), -1), 0);
-            }
+            testing::writeBytes(names, linesText(before.names));
+            testing::writeBytes(values, linesText(before.values));
+            for (const std::string& file : { names, values })
+                ASSERT_EQ(::chown(file.c_str(), user, -1), 0);
             ASSERT_EQ(::chmod(where.c_str(), 0555), 0);
             killed = killedAfter(step, [&] {
-                becomeAnotherUserWhenRoot();
+                becomeAnotherUserWhenRoot(state);
                 save(names, after);
             });
-            for (const auto& [file, texts] : files) {
-                const std::string bytes = testing::readBytes(file);
-                const std::string oldText = texts.substr(0, texts.find('|'));
-                const std::string newText = texts.substr(texts.find('|') + 1);
-                const bool newOverTheOld = newText.size() < oldText.size()
-                    && bytes == newText + oldText.substr(newText.size());
-                EXPECT_TRUE(bytes == oldText || bytes == newText || newOverTheOld)
-                    << file << " holds " << bytes.size() << " bytes";
-            }
+            const int loaded = loadAsAnotherUser(names, state, before, after);
+            EXPECT_TRUE(loaded == 0 || loaded == 1) << "load result " << loaded;
+            newSeen = newSeen || loaded == 1;
+            EXPECT_EQ(entries(state + "/huemill"), std::vector<std::string> {});
         }
         EXPECT_FALSE(killed) << "the save never ran to its end";
+        EXPECT_TRUE(newSeen);
         EXPECT_EQ(load(names), after);
         EXPECT_EQ(entries(where), (std::vector<std::string> { "WARM.clr", "WARM.hex" }));
     }
