@@ -24,7 +24,8 @@ constexpr std::uint64_t kMaxListFileSize = std::uint64_t { 1 } << 32;
 struct FoundRecord {
     std::string name;
     uid_t owner = 0;
-    std::optional<PairRecord> record; // nothing: not a record of this program's kind
+    std::optional<PairRecord> record; // nothing: not a whole record
+    bool cutShort = false; // not whole, but begun as a record is
 };
 
 bool isPrivateFile(const struct stat& status) {
@@ -75,7 +76,9 @@ std::optional<FoundRecord> readRecord(int folder, const std::string& name) {
         || !isPrivateFile(status))
         return std::nullopt;
     const std::optional<std::string> bytes = readToEnd(fd.get(), kMaxRecordSize);
-    return FoundRecord { name, status.st_uid, bytes ? parsePairRecord(*bytes) : std::nullopt };
+    if (!bytes)
+        return FoundRecord { name, status.st_uid, std::nullopt, false };
+    return FoundRecord { name, status.st_uid, parsePairRecord(*bytes), mayBeCutPairRecord(*bytes) };
 }
 
 FileKey keyAt(int folder, const std::string& name) {
@@ -185,9 +188,10 @@ PairRecovery recoverPair(const PairFolder& folder, bool act) {
     std::set<std::string> named;
     for (const FoundRecord& record : found) {
         if (!record.record) {
-            // Not a record: a power cut emptied it, or it is someone's junk. The user's own goes,
-            // and only where the lock keeps a live save of his from being under way.
-            const bool own = record.owner == ::geteuid();
+            // A record that a power cut emptied or cut short, when it is the user's own, goes; and
+            // only where the lock keeps a live save of his from being under way. Any other file
+            // under such a name is left be.
+            const bool own = record.owner == ::geteuid() && record.cutShort;
             result.workFound = result.workFound || own;
             if (act && folder.canBeListed() && own)
                 ::unlinkat(fd, record.name.c_str(), 0);

@@ -99,10 +99,9 @@ void savePair(const std::string& namesPath, const std::vector<SharedText>& names
         saveAsOneStep(folder, namesFile, valuesFile, namesText, valuesText, namesPath, valuesPath);
         return;
     }
-    if (!namesFile.canWriteInPlace() || recovered.renamesLeft)
-        throw cannotCreate(namesPath);
-    if (!valuesFile.canWriteInPlace())
-        throw cannotCreate(valuesPath);
+    // The message names the names file unless only the values file stands in the way.
+    if (!namesFile.canWriteInPlace() || !valuesFile.canWriteInPlace() || recovered.renamesLeft)
+        throw cannotCreate(inFolder && namesFile.mayBeReplaced() ? valuesPath : namesPath);
     saveInPlace(namesFile, valuesFile, namesText, valuesText, namesPath);
 }
 

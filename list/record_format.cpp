@@ -1,5 +1,6 @@
 #include "record_format.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace huemill {
@@ -170,6 +171,11 @@ std::optional<PairRecord> parsePairRecord(std::string_view bytes) {
     if (const std::optional<std::vector<ReadyEntry>> ready = readyMark(mark, record.entries.size()))
         record.ready = *ready;
     return record;
+}
+
+bool mayBeCutPairRecord(std::string_view bytes) {
+    const std::size_t compared = std::min(bytes.size(), kPairKind.size());
+    return bytes.substr(0, compared) == kPairKind.substr(0, compared);
 }
 
 std::string encodeInPlaceRecord(const InPlaceRecord& record) {

@@ -57,6 +57,9 @@ std::string encodePairRecord(const PairRecord& record);
 std::string encodeReadyMark(const std::vector<ReadyEntry>& ready);
 // A whole record, or one cut short inside its ready mark (then not ready); nothing otherwise.
 std::optional<PairRecord> parsePairRecord(std::string_view bytes);
+// Whether bytes that do not parse may still be a pair record that a power cut emptied or cut
+// short: empty, or beginning as every pair record begins.
+bool mayBeCutPairRecord(std::string_view bytes);
 
 struct InPlaceFile {
     FileKey file;
