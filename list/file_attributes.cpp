@@ -89,7 +89,7 @@ std::optional<mode_t> takeAttributes(int oldFile, const struct stat& old, int ne
     mode_t mode = old.st_mode & 07777;
     if (created.st_gid != old.st_gid)
         mode &= ~static_cast<mode_t>(S_IRWXG);
-    if (::fchmod(newFile, mode & ~static_cast<mode_t>(S_IWGRP | S_IWOTH)) != 0)
+    if (::fchmod(newFile, mode & ~static_cast<mode_t>(S_IWOTH)) != 0)
         return std::nullopt;
     return mode;
 }

@@ -28,6 +28,11 @@ struct FoundRecord {
     bool cutShort = false; // not whole, but begun as a record is
 };
 
+// A temporary may be writable by its group, as the file it replaces was (file_attributes.h).
+bool isClosedToOthers(const struct stat& status) {
+    return S_ISREG(status.st_mode) && status.st_nlink == 1 && (status.st_mode & S_IWOTH) == 0;
+}
+
 bool isPrivateFile(const struct stat& status) {
     return S_ISREG(status.st_mode) && status.st_nlink == 1
         && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
@@ -90,7 +95,7 @@ FileKey keyAt(int folder, const std::string& name) {
 bool isWhatWasWritten(
     int folder, const FoundRecord& found, const PairRecordEntry& entry, const ReadyEntry& ready) {
     const std::optional<struct stat> status = statOf(folder, entry.temporary);
-    if (!status || !isPrivateFile(*status) || keyOf(*status) != ready.temporaryFile
+    if (!status || !isClosedToOthers(*status) || keyOf(*status) != ready.temporaryFile
         || (status->st_uid != found.owner && found.owner != 0))
         return false;
     const UniqueFd fd(::openat(folder, entry.temporary.c_str(),

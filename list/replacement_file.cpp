@@ -17,7 +17,7 @@
 namespace huemill {
 namespace {
 
-constexpr mode_t kOthersWrite = S_IWGRP | S_IWOTH;
+constexpr mode_t kOthersWrite = S_IWOTH;
 
 mode_t currentUmask() {
     const mode_t mask = ::umask(0);
@@ -108,10 +108,10 @@ PairRecordEntry ReplacementFile::recordEntry() const {
 
 ReadyEntry ReplacementFile::writeTemporary(const std::string& bytes) {
     // A replacement is private while it is written. A new list gets what the umask and the
-    // folder's default access list give any new file of the user, but the write access for the
-    // group and others, which the umask allows, only once it is in place.
+    // folder's default access list give any new file of the user, but write access for every
+    // other user, where the umask allows it, only once it is in place.
     m_new = UniqueFd(::openat(folder(), m_temporaryName.c_str(),
-        O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, m_old ? S_IRUSR | S_IWUSR : 0644));
+        O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, m_old ? S_IRUSR | S_IWUSR : 0664));
     if (!m_new)
         throw ProgramError("Cannot create file ", m_path);
     m_temporaryMade = true;

@@ -44,8 +44,8 @@ public:
     int folder() const { return m_target.folder.get(); }
 
     // Makes the private temporary file, writes the bytes into it, gives it the old file's
-    // attributes (all but others' write access) and makes it durable; says what the record must
-    // find. Fails with "Cannot create file %s" or "Stream write error".
+    // attributes (all but every other user's write access) and makes it durable; says what the
+    // record must find. Fails with "Cannot create file %s" or "Stream write error".
     ReadyEntry writeTemporary(const std::string& bytes);
     // Renames the temporary file over the old one. Fails with "Cannot create file %s".
     void moveIntoPlace();

@@ -30,9 +30,11 @@ std::uint64_t randomNumber() {
     return (std::uint64_t { random() } << 32) | random();
 }
 
+// Readable by those who may read the pair, so that a colleague's load knows of the step; written
+// by the user alone.
 UniqueFd createRecord(int folder, const std::string& name) {
-    return UniqueFd(::openat(folder, name.c_str(),
-        O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR));
+    return UniqueFd(
+        ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644));
 }
 
 } // namespace

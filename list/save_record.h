@@ -1,4 +1,4 @@
-// The record of a pair's save under way: a small file beside the names file, private to the user,
+// The record of a pair's save under way: a small file beside the names file, written by the user,
 // that names each temporary of the save, the file it replaces and the mode it then gets, so that
 // a save stopped midway (the process killed, the power cut) is finished or undone by the next
 // save or load of that pair (pair_recovery.h). Its bytes are record_format.h's. Its name is

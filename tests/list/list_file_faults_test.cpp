@@ -481,7 +481,7 @@ TEST_F(ListFileFaultsTest, AnotherUsersLeftoverRecordStopsNeitherTheUsersLoadNor
     ASSERT_EQ(entries(where).size(), 3u);
     struct stat status { };
     ASSERT_EQ(::stat(record.c_str(), &status), 0);
-    ASSERT_EQ(status.st_mode & 0077, 0u) << "the record is open to other users";
+    ASSERT_EQ(status.st_mode & 0022, 0u) << "others may write the record";
 
     const pid_t child = ::fork();
     if (child == 0) {
