@@ -11,6 +11,7 @@
 #include "list/list_files.h"
 #include "list/values_file_name.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -37,12 +38,28 @@ std::string fileBytes(const std::string& path) {
     return bytes;
 }
 
+// The bytes split into lines by the program's own line reader.
+std::vector<Text> splitLines(std::string_view bytes) {
+    std::vector<Text> lines;
+    readLinesFrom(
+        [&bytes](char* buffer, std::size_t size) {
+            const std::size_t n = std::min(size, bytes.size());
+            bytes.copy(buffer, n);
+            bytes.remove_prefix(n);
+            return n;
+        },
+        [&lines](Text line) {
+            lines.push_back(std::move(line));
+            return true;
+        });
+    return lines;
+}
+
 void readAndSplit(benchmark::State& state) {
     const std::string& names = setting->pairs[0];
     for (auto _ : state) {
-        const std::vector<Text> nameLines = splitFirstLines(fileBytes(names), SIZE_MAX);
-        const std::vector<Text> valueLines
-            = splitFirstLines(fileBytes(valuesFileName(names)), SIZE_MAX);
+        const std::vector<Text> nameLines = splitLines(fileBytes(names));
+        const std::vector<Text> valueLines = splitLines(fileBytes(valuesFileName(names)));
         benchmark::DoNotOptimize(nameLines.data());
         benchmark::DoNotOptimize(valueLines.data());
         if (nameLines.size() != bench::kFullList)

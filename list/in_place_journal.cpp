@@ -76,7 +76,7 @@ UniqueFd openRecorded(const std::string& path, const InPlaceFile& file) {
 InPlaceJournal::InPlaceJournal(const InPlaceRecord& record, const std::string& namesPath)
     : m_folder(openStateFolder())
     , m_name(journalName(record.files.front().file)) {
-    const auto refuse = [&namesPath] { return ProgramError("Cannot create file ", namesPath); };
+    const auto refuse = [&namesPath] { return cannotCreateFile(namesPath); };
     if (!m_folder)
         throw refuse();
     const UniqueFd fd(::openat(m_folder.get(), m_name.c_str(),
@@ -91,7 +91,7 @@ InPlaceJournal::InPlaceJournal(const InPlaceRecord& record, const std::string& n
     }
     if (::fsync(fd.get()) != 0 || !syncFolder(m_folder.get())) {
         ::unlinkat(m_folder.get(), m_name.c_str(), 0);
-        throw ProgramError("Stream write error");
+        throw streamWriteError();
     }
 }
 

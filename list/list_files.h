@@ -37,6 +37,8 @@ void saveListPair(const std::string& namesPath, const std::vector<SharedText>& n
 struct LoadedList {
     std::vector<SharedText> names;
     std::vector<SharedText> values;
+    // The values file held more lines than the table has rows; they were not read.
+    bool valuesBeyondRows = false;
 };
 
 // Reads both files before giving anything back, the values file only as far as the table has

@@ -13,15 +13,11 @@
 namespace huemill {
 namespace {
 
-ProgramError cannotCreate(const std::string& path) {
-    return ProgramError("Cannot create file ", path);
-}
-
 // Syncs the folders of the renamed files, each once.
 void syncFolders(const ReplacementFile& names, const ReplacementFile& values) {
     const bool oneFolder = isSameOpenFile(names.folder(), values.folder());
     if (!syncFolder(names.folder()) || (!oneFolder && !syncFolder(values.folder())))
-        throw ProgramError("Stream write error");
+        throw streamWriteError();
 }
 
 void saveAsOneStep(const PairFolder& folder, ReplacementFile& namesFile,
@@ -41,7 +37,7 @@ void saveAsOneStep(const PairFolder& folder, ReplacementFile& namesFile,
     // this check leaves that to the recovery, which finds the values file overtaken.)
     if (!valuesFile.hadOldFile() && valuesFile.isNowSameFileAs(namesFile)) {
         namesFile.removeNewFile();
-        throw cannotCreate(valuesPath);
+        throw cannotCreateFile(valuesPath);
     }
     try {
         valuesFile.moveIntoPlace();
@@ -79,15 +75,15 @@ void savePair(const std::string& namesPath, const std::vector<SharedText>& names
     const std::string valuesPath = valuesFileName(namesPath);
     const PairFolder folder(namesPath);
     if (!folder.isOpen() || !folder.lockExclusive())
-        throw cannotCreate(namesPath);
+        throw cannotCreateFile(namesPath);
     const PairRecovery recovered = recoverPair(folder, true);
     if (!recoverInPlace(namesPath, valuesPath))
-        throw cannotCreate(namesPath);
+        throw cannotCreateFile(namesPath);
     ReplacementFile namesFile(folder, namesPath);
     ReplacementFile valuesFile(folder, valuesPath);
     // A names file whose values file is itself would lose its names to the colour texts.
     if (namesFile.isSameFileAs(valuesFile))
-        throw cannotCreate(valuesPath);
+        throw cannotCreateFile(valuesPath);
     // Both texts are ready before either file is touched.
     const std::string namesText = linesText(names);
     const std::string valuesText = linesText(values);
@@ -101,7 +97,7 @@ void savePair(const std::string& namesPath, const std::vector<SharedText>& names
     }
     // The message names the names file unless only the values file stands in the way.
     if (!namesFile.canWriteInPlace() || !valuesFile.canWriteInPlace() || recovered.renamesLeft)
-        throw cannotCreate(inFolder && namesFile.mayBeReplaced() ? valuesPath : namesPath);
+        throw cannotCreateFile(inFolder && namesFile.mayBeReplaced() ? valuesPath : namesPath);
     saveInPlace(namesFile, valuesFile, namesText, valuesText, namesPath);
 }
 

@@ -25,10 +25,6 @@ mode_t currentUmask() {
     return mask;
 }
 
-ProgramError writeError() {
-    return ProgramError("Stream write error");
-}
-
 std::string fileName(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -52,7 +48,7 @@ ReplacementFile::ReplacementFile(const PairFolder& folder, const std::string& pa
     , m_target(findWriteTarget(folder.fd(), fileName(path), path))
     , m_temporaryName(temporaryFileName())
     , m_umask(currentUmask()) {
-    const auto refuse = [this] { return ProgramError("Cannot create file ", m_path); };
+    const auto refuse = [this] { return cannotCreateFile(m_path); };
     const int where = m_target.folder.get();
     const char* name = m_target.name.c_str();
     if (::fstatat(where, name, &m_oldStatus, AT_SYMLINK_NOFOLLOW) != 0) {
@@ -113,18 +109,18 @@ ReadyEntry ReplacementFile::writeTemporary(const std::string& bytes) {
     m_new = UniqueFd(::openat(folder(), m_temporaryName.c_str(),
         O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, m_old ? S_IRUSR | S_IWUSR : 0664));
     if (!m_new)
-        throw ProgramError("Cannot create file ", m_path);
+        throw cannotCreateFile(m_path);
     m_temporaryMade = true;
     writeBytes(m_new.get(), bytes);
     if (m_old) {
         const std::optional<mode_t> mode = takeAttributes(m_old.get(), m_oldStatus, m_new.get());
         if (!mode)
-            throw ProgramError("Cannot create file ", m_path);
+            throw cannotCreateFile(m_path);
         m_mode = *mode;
     }
     struct stat written { };
     if (::fsync(m_new.get()) != 0 || ::fstat(m_new.get(), &written) != 0)
-        throw writeError();
+        throw streamWriteError();
     if (!m_old)
         m_mode = (written.st_mode & 07777) | (kOthersWrite & ~m_umask);
     return { digestOf(bytes), keyOf(written), static_cast<std::uint32_t>(m_mode) };
@@ -138,7 +134,7 @@ void ReplacementFile::moveIntoPlace() {
         if (errno != ENOENT || ::fstat(m_new.get(), &mine) != 0
             || ::fstatat(folder(), m_target.name.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0
             || !isSameInode(mine, there))
-            throw ProgramError("Cannot create file ", m_path);
+            throw cannotCreateFile(m_path);
     }
     m_temporaryMade = false;
 }
@@ -146,9 +142,9 @@ void ReplacementFile::moveIntoPlace() {
 void ReplacementFile::openToOthers() {
     struct stat status { };
     if (::fstat(m_new.get(), &status) != 0)
-        throw ProgramError("Cannot create file ", m_path);
+        throw cannotCreateFile(m_path);
     if ((status.st_mode & 07777) != m_mode && ::fchmod(m_new.get(), m_mode) != 0)
-        throw ProgramError("Cannot create file ", m_path);
+        throw cannotCreateFile(m_path);
 }
 
 void ReplacementFile::removeNewFile() noexcept {
@@ -159,7 +155,7 @@ void ReplacementFile::removeNewFile() noexcept {
 InPlaceFile ReplacementFile::inPlaceFile(const std::string& newBytes) {
     std::optional<std::string> old = readToEnd(m_old.get());
     if (!old)
-        throw writeError();
+        throw streamWriteError();
     m_oldBytes = std::move(*old);
     m_oldBytesRead = true;
     return { keyOf(m_oldStatus), m_oldBytes, digestOf(newBytes) };
@@ -170,7 +166,7 @@ void ReplacementFile::writeInPlace(const std::string& bytes) {
         inPlaceFile(bytes);
     m_writtenInPlace = true;
     if (!overwrite(m_old.get(), bytes))
-        throw writeError();
+        throw streamWriteError();
 }
 
 void ReplacementFile::restoreInPlace() noexcept {

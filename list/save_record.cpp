@@ -71,7 +71,7 @@ SaveRecord::SaveRecord(
         m_fd = createRecord(folder.fd(), m_name);
     }
     if (!m_fd)
-        throw ProgramError("Cannot create file ", namesPath);
+        throw cannotCreateFile(namesPath);
     // Not synced: until it is ready, the record only serves to clean up after a killed process,
     // whose written bytes the system keeps.
     try {
@@ -93,14 +93,14 @@ void SaveRecord::markReady(const std::vector<ReadyEntry>& ready) {
     // The folder too, so that the record's name (and the temporaries') outlives a power cut
     // before the first rename does.
     if (::fsync(m_fd.get()) != 0 || !syncFolder(m_folder))
-        throw ProgramError("Stream write error");
+        throw streamWriteError();
     m_fd.reset();
 }
 
 void SaveRecord::remove() {
     const int folder = std::exchange(m_folder, -1);
     if (::unlinkat(folder, m_name.c_str(), 0) != 0 || !syncFolder(folder))
-        throw ProgramError("Stream write error");
+        throw streamWriteError();
 }
 
 } // namespace huemill

@@ -30,7 +30,7 @@ bool isFileName(const std::string& name) {
 } // namespace
 
 WriteTarget findWriteTarget(int start, const std::string& name, const std::string& path) {
-    const auto refuse = [&path] { return ProgramError("Cannot create file ", path); };
+    const auto refuse = [&path] { return cannotCreateFile(path); };
     WriteTarget target { openFolder(start, "."), ".", name };
     for (int hop = 0; hop <= kMaxLinks; ++hop) {
         if (!target.folder || !isFileName(target.name))
