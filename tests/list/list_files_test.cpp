@@ -119,8 +119,8 @@ TEST_F(ListFilesTest, LoadFailuresNameTheirFile) {
     // Each failure also has its kind, for code that must tell them apart.
     EXPECT_EQ(kindOf([&] { loadListPair(path("none.clr")); }), ErrorKind::cannotOpenFile);
     EXPECT_EQ(kindOf([&] { loadListPair(path("long.clr")); }), ErrorKind::lineTooLong);
-    EXPECT_EQ(kindOf([&] { saveListPair(path("none/x.clr"), {}, { "" }); }),
-        ErrorKind::cannotCreateFile);
+    EXPECT_EQ(
+        kindOf([&] { saveListPair(path("none/x.clr"), {}, { "" }); }), ErrorKind::cannotCreateFile);
 }
 
 // The values file is read only as far as the table has rows, so what follows them, however

@@ -499,5 +499,48 @@ INSTANTIATE_TEST_SUITE_P(PairSaveSteps, ReadOnlyFolderTest,
         ReadOnlyKill { "AfterTheFirstRename", "renameat", 1, 101, 1 }),
     [](const auto& info) { return std::string(info.param.label); });
 
+// A file that every user may write is saved through a temporary that others may not write until
+// it is in place; a save killed after its ready mark leaves it so, and the load that finishes the
+// step gives the file its mode back.
+TEST_F(UsersTest, ATemporaryIsClosedToOthersUntilItIsInPlace) {
+    const std::string where = folder.path("open");
+    const std::string names = where + "/WARM.clr";
+    fs::create_directory(where);
+    ASSERT_EQ(::chown(where.c_str(), kUser, kUser), 0);
+    ASSERT_EQ(asUser(kUser, {}, userState,
+                  [&] {
+                      save(names, kOld);
+                      return 0;
+                  }),
+        0);
+    for (const char* file : { "/WARM.clr", "/WARM.hex" })
+        ASSERT_EQ(::chmod((where + file).c_str(), 0666), 0);
+    ASSERT_EQ(asUser(
+                  kUser, {}, userState,
+                  [&] {
+                      save(names, kNew);
+                      return 0;
+                  },
+                  "fsync", 4),
+        -1);
+    int temporaries = 0;
+    for (const std::string& entry : entries(where)) {
+        if (!entry.ends_with(".tmp"))
+            continue;
+        ++temporaries;
+        struct stat status { };
+        ASSERT_EQ(::stat((where + "/" + entry).c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & S_IWOTH, 0u) << entry;
+    }
+    EXPECT_EQ(temporaries, 2);
+
+    EXPECT_EQ(asUser(kUser, {}, userState, [&] { return loadCode(names, kOld, kNew); }), 1);
+    for (const char* file : { "/WARM.clr", "/WARM.hex" }) {
+        struct stat status { };
+        ASSERT_EQ(::stat((where + file).c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, 0666u) << file;
+    }
+}
+
 } // namespace
 } // namespace huemill

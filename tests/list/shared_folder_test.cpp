@@ -5,6 +5,7 @@
 // user's in place as the user's; a record on disk is obeyed only inside its pair's folder; and a
 // save keeps the file's permission bits, set-user-ID and set-group-ID included.
 #include "list/list_files.h"
+#include "list/process_stamp.h"
 #include "list/record_format.h"
 #include "list/save_record.h"
 #include "tests/support/temporary_folder.h"
@@ -395,6 +396,84 @@ TEST_F(SharedFolderTest, AnEmptyRecordBesideTwoWholeTemporariesGoesWithThem) {
     EXPECT_EQ(loadOf(names), "Sky,|#87CEEB,,");
     EXPECT_EQ(entries(where), (std::vector<std::string> { "WARM.clr", "WARM.hex" }));
 }
+
+// A ready record whose step left the pair mixed (the values file renamed, the names not yet):
+// the waiting temporary is installed only while it is the file the record describes and the
+// process that made it is gone. Otherwise the load refuses rather than show the mixed pair.
+struct WaitingTemporary {
+    const char* label;
+    bool changedSinceTheRecord;
+    bool saverRuns;
+    bool installed;
+};
+
+void PrintTo(const WaitingTemporary& row, std::ostream* out) {
+    *out << row.label;
+}
+
+class WaitingTemporaryTest : public SharedFolderTest,
+                             public ::testing::WithParamInterface<WaitingTemporary> { };
+
+TEST_P(WaitingTemporaryTest, IsInstalledOnlyAsRecorded) {
+    const WaitingTemporary& row = GetParam();
+    const std::string where = folder.path("pair");
+    const std::string names = where + "/WARM.clr";
+    const std::string temporary = ".huemill-00000000000000a1.tmp";
+    fs::create_directory(where);
+    saveListPair(names, kNames, kValues);
+    testing::writeBytes(
+        where + "/" + temporary, row.changedSinceTheRecord ? "Evil\r\n" : "Brick\r\n");
+    ASSERT_EQ(::chmod((where + "/" + temporary).c_str(), 0600), 0);
+    // A process of the user's that still runs, or one that has ended.
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    const pid_t saver = ::fork();
+    if (saver == 0) {
+        const std::string stamp = currentProcessStamp();
+        if (::write(pipeEnds[1], stamp.data(), stamp.size()) < 0)
+            ::_exit(1);
+        ::close(pipeEnds[1]);
+        if (row.saverRuns)
+            ::pause();
+        ::_exit(0);
+    }
+    ::close(pipeEnds[1]);
+    char stamp[256] = {};
+    ASSERT_GT(::read(pipeEnds[0], stamp, sizeof stamp - 1), 0);
+    ::close(pipeEnds[0]);
+    if (!row.saverRuns)
+        ::waitpid(saver, nullptr, 0);
+    const FileKey values = keyOf(statusOf(where + "/WARM.hex"));
+    const std::string record
+        = encodePairRecord({ "WARM.clr", stamp,
+              { { temporary, "WARM.clr", keyOf(statusOf(names)) },
+                  { ".huemill-00000000000000b2.tmp", "WARM.hex", FileKey { 1, 1 } } },
+              {} })
+        + encodeReadyMark(
+            { { digestOf("Brick\r\n"), keyOf(statusOf(where + "/" + temporary)), 0644 },
+                { digestOf(kValuesBytes), values, 0644 } });
+    testing::writeBytes(where + "/" + usualRecordName("WARM.clr"), record);
+    ASSERT_EQ(::chmod((where + "/" + usualRecordName("WARM.clr")).c_str(), 0600), 0);
+
+    std::string loaded;
+    try {
+        loaded = loadOf(names);
+    } catch (const ProgramError& error) {
+        loaded = error.message();
+    }
+    if (row.saverRuns) {
+        ::kill(saver, SIGKILL);
+        ::waitpid(saver, nullptr, 0);
+    }
+    EXPECT_EQ(loaded, row.installed ? "Brick,|#87CEEB,," : "Cannot open file " + names);
+    EXPECT_EQ(testing::readBytes(names), row.installed ? "Brick\r\n" : kNamesBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(SharedFolder, WaitingTemporaryTest,
+    ::testing::Values(WaitingTemporary { "AsRecorded", false, false, true },
+        WaitingTemporary { "ChangedSinceTheRecord", true, false, false },
+        WaitingTemporary { "OfASaverThatStillRuns", false, true, false }),
+    [](const auto& info) { return std::string(info.param.label); });
 
 } // namespace
 } // namespace huemill
