@@ -284,6 +284,20 @@ TEST_F(SharedFolderTest, AColleaguesWorldWritablePairInAStickyFolderIsWrittenInP
     EXPECT_EQ(entries(state + "/huemill"), std::vector<std::string> {});
 }
 
+// A folder the user may search and write but not read (a drop box) takes no lock and cannot be
+// listed: the save goes on under the record's usual name, and the next load reads the pair.
+TEST_F(SharedFolderTest, AFolderThatCanBeSearchedButNotReadStillSavesAndLoads) {
+    const std::string where = makeFolder("dropbox", 0733, 0, 0);
+    const std::string names = where + "/WARM.clr";
+    EXPECT_EQ(user([&] {
+        saveListPair(names, { "Brick" }, { "#B22222", "" });
+        saveListPair(names, kNames, kValues);
+        return loadOf(names);
+    }),
+        "Sky,|#87CEEB,,");
+    EXPECT_EQ(entries(where), (std::vector<std::string> { "WARM.clr", "WARM.hex" }));
+}
+
 // A save keeps the file's permission bits, those that a write would clear included.
 class OldModeTest : public SharedFolderTest, public ::testing::WithParamInterface<mode_t> { };
 
