@@ -423,6 +423,29 @@ TEST_F(ListFileFaultsTest, AValuesFileLinkedIntoAnotherFolderIsWrittenInPlace) {
     EXPECT_EQ(entries(path("other")), (std::vector<std::string> { "WARM.hex", "copy.hex" }));
 }
 
+// Where no lock keeps other processes out, another one may finish a save's step for it, renaming
+// its values temporary into place between its two renames: the save still reports success.
+TEST_F(ListFileFaultsTest, AStepFinishedForTheSaveStillCountsAsSaved) {
+    const std::string names = path("WARM.clr");
+    testing::writeBytes(names, "Old\r\n");
+    testing::writeBytes(path("WARM.hex"), "#010203\r\n\r\n");
+    bool renamed = false;
+    afterRename = [&] {
+        for (const std::string& entry : entries(folder.root().string()))
+            if (!std::exchange(renamed, true) && entry.ends_with(".tmp"))
+                fs::rename(path(entry), path("WARM.hex"));
+    };
+    add("Sky", "#87CEEB");
+    save(names);
+    afterRename = {};
+
+    EXPECT_TRUE(renamed);
+    EXPECT_EQ(platform.errors(), std::vector<Text> {});
+    EXPECT_EQ(testing::readBytes(path("WARM.hex")), "#87CEEB\r\n\r\n");
+    EXPECT_EQ(
+        entries(folder.root().string()), (std::vector<std::string> { "WARM.clr", "WARM.hex" }));
+}
+
 // A new pair whose two names are one file where case is ignored ("WARM.HEX" and its values file
 // "WARM.hex"): a hard link made after the first rename stands for such a file system, showing
 // the names file under the values file's name. The values do not replace the names: the save
