@@ -150,7 +150,8 @@ void removeRecord(int folder, const FoundRecord& found) {
         syncFolder(folder);
 }
 
-// Deals with one record of this pair whose process is gone.
+// Deals with one record of this pair: with act (its process gone), finishes or tidies it; either
+// way it says what the record leaves on disk.
 void recover(int folder, const FoundRecord& found, bool act, PairRecovery& result) {
     const bool own = found.owner == ::geteuid();
     const PairRecord& record = *found.record;
