@@ -1,9 +1,9 @@
 // Saving and loading a full colour list (32,767 entries, names of 1 to 255 characters) through
 // the File menu of the real window, the views' updates and repaint included, against reading
 // and splitting the same files' bytes alone, in one run. A save makes every sync a save does
-// (both files, its record, the folder twice), in a folder under /tmp, which should be on a local
-// disk. Two list pairs of the same shape are loaded in turn, so that every load changes every
-// entry.
+// (both files, its record, the folder three times), in a folder under /tmp, which should be on a
+// local disk. Two list pairs of the same shape are loaded in turn, so that every load changes
+// every entry.
 #include "bench/bench_list.h"
 #include "bench/bench_window.h"
 #include "bench/median_reporter.h"
@@ -11,6 +11,7 @@
 #include "list/list_files.h"
 #include "list/values_file_name.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -37,12 +38,28 @@ std::string fileBytes(const std::string& path) {
     return bytes;
 }
 
+// The bytes split into lines by the program's own line reader.
+std::vector<Text> splitLines(std::string_view bytes) {
+    std::vector<Text> lines;
+    readLinesFrom(
+        [&bytes](char* buffer, std::size_t size) {
+            const std::size_t n = std::min(size, bytes.size());
+            bytes.copy(buffer, n);
+            bytes.remove_prefix(n);
+            return n;
+        },
+        [&lines](Text line) {
+            lines.push_back(std::move(line));
+            return true;
+        });
+    return lines;
+}
+
 void readAndSplit(benchmark::State& state) {
     const std::string& names = setting->pairs[0];
     for (auto _ : state) {
-        const std::vector<Text> nameLines = splitFirstLines(fileBytes(names), SIZE_MAX);
-        const std::vector<Text> valueLines
-            = splitFirstLines(fileBytes(valuesFileName(names)), SIZE_MAX);
+        const std::vector<Text> nameLines = splitLines(fileBytes(names));
+        const std::vector<Text> valueLines = splitLines(fileBytes(valuesFileName(names)));
         benchmark::DoNotOptimize(nameLines.data());
         benchmark::DoNotOptimize(valueLines.data());
         if (nameLines.size() != bench::kFullList)

@@ -50,7 +50,7 @@ std::optional<std::uint32_t> readDecimal(const Text& text, std::size_t pos, bool
 } // namespace
 
 ProgramError conversionError(const Text& text) {
-    return ProgramError("'" + text + "' is not a valid integer value");
+    return { ErrorKind::notAnInteger, "'" + text + "' is not a valid integer value" };
 }
 
 std::int32_t parseInteger(const Text& text) {

@@ -122,14 +122,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const Reading expected = expectedKept(whole, keep);
-    const Reading split = readKept([&] { return splitFirstLines(bytes, keep); });
-    require(split.lines == expected.lines && split.error == expected.error);
 
     const std::string& path = scratchFile();
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     fault = asked;
-    const Reading file = readKept([&] { return readFirstLines(path, keep); });
+    const Reading file = readKept([&] { return readFirstLines(path, keep).lines; });
     fault = Fault::None;
     switch (asked) {
     case Fault::FailedRead: // counts as the end of the file, before its first byte
@@ -140,6 +138,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
     default:
         require(file.lines == expected.lines && file.error == expected.error);
+        // Whether a line follows those kept, known where the whole reading ends well.
+        if (!whole.error && asked == Fault::None)
+            require(readFirstLines(path, keep).moreFollow == (whole.lines.size() > keep));
     }
     return 0;
 }

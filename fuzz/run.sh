@@ -28,7 +28,7 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DHUEMILL_BUILD_BENCHMARKS=OFF "-DCMAKE_CXX_FLAGS=$sanitizers -fsanitize=fuzzer-no-link" \
     > /dev/null
 targets=("$@")
-[[ ${#targets[@]} -gt 0 ]] || targets=(codec_fuzz line_reader_fuzz form_load_fuzz)
+[[ ${#targets[@]} -gt 0 ]] || targets=(codec_fuzz line_reader_fuzz form_load_fuzz record_load_fuzz)
 cmake --build "$build" --target "${targets[@]}"
 
 # The targets' scratch files, in memory when the system has it; removed also after a crash.
@@ -45,8 +45,9 @@ declare -A sources=(
     [codec_fuzz]="core/codec.cpp"
     [line_reader_fuzz]="list/line_reader.cpp"
     [form_load_fuzz]="list/list_files.cpp list/list_file_commands.cpp"
+    [record_load_fuzz]="list/record_format.cpp list/pair_recovery.cpp list/in_place_journal.cpp"
 )
-declare -A max_len=([codec_fuzz]=300 [line_reader_fuzz]=20000 [form_load_fuzz]=20000)
+declare -A max_len=([codec_fuzz]=300 [line_reader_fuzz]=20000 [form_load_fuzz]=20000 [record_load_fuzz]=1000)
 min_coverage=95
 
 status=0

@@ -30,7 +30,7 @@ void ColorList::AddToLstBtnClick() {
     // A full combo box refuses the entry before the table is written, so the table keeps its
     // blank last row.
     if (form.ComboBox1.full())
-        throw ProgramError("Unable to insert a line");
+        throw unableToInsertLine();
     const int row = form.StringGrid1.rowCount() - 1;
     form.StringGrid1.setCell(kNameColumn, row, name);
     form.StringGrid1.setCell(kColorColumn, row, form.Edit1.text());
@@ -49,7 +49,7 @@ void ColorList::DelFrLstBtnClick() {
     // The entry shown afterwards: the one before the deleted one, or the new first one.
     const int shown = k == 0 ? 0 : k - 1;
     if (k == -1)
-        throw ProgramError("List index out of bounds");
+        throw listIndexOutOfBounds();
 
     if (grid.rowCount() == 2) {
         grid.setCell(kNameColumn, k, grid.cell(kNameColumn, k + 1));

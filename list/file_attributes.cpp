@@ -77,19 +77,21 @@ bool copyAttributes(int from, int to) {
 
 } // namespace
 
-bool takeAttributes(int oldFile, const struct stat& old, int newFile) {
+std::optional<mode_t> takeAttributes(int oldFile, const struct stat& old, int newFile) {
     // The owner first, since a change of owner clears the set-user-ID bits.
     if (::fchown(newFile, old.st_uid, old.st_gid) != 0)
         ::fchown(newFile, static_cast<uid_t>(-1), old.st_gid);
     struct stat created { };
     if (::fstat(newFile, &created) != 0 || !copyAttributes(oldFile, newFile))
-        return false;
+        return std::nullopt;
     // The bits come last: with an access list they set its mask, which is the group bits anyway,
     // or nothing for a group that is not the old one.
     mode_t mode = old.st_mode & 07777;
     if (created.st_gid != old.st_gid)
         mode &= ~static_cast<mode_t>(S_IRWXG);
-    return ::fchmod(newFile, mode) == 0;
+    if (::fchmod(newFile, mode & ~static_cast<mode_t>(S_IWOTH)) != 0)
+        return std::nullopt;
+    return mode;
 }
 
 } // namespace huemill

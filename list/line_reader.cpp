@@ -45,29 +45,40 @@ std::size_t findStop(const char* data, std::size_t pos, std::size_t size) {
     return pos;
 }
 
-// Splits bytes into lines; gives false when a NUL or ^Z byte ended the data or the sink wants no
-// more. The caller hands over whole lines only, except at the end of the data, where the last
-// line ends anyway.
-bool splitInto(const char* data, std::size_t size, const LineSink& sink) {
+// How a split of bytes into lines ended: every byte split, the data ended by a NUL or ^Z byte, or
+// the sink wanting no more, with where the next line would have begun.
+struct Split {
+    enum { allSplit, dataEnded, sinkDone } end;
+    std::size_t next = 0;
+};
+
+// Splits bytes into lines. The caller hands over whole lines only, except at the end of the data,
+// where the last line ends anyway.
+Split splitInto(const char* data, std::size_t size, const LineSink& sink) {
     std::size_t pos = 0;
     while (pos < size) {
         const std::size_t end = findStop(data, pos, size);
         const bool hasText = end > pos;
         Text line(data + pos, std::min(end - pos, kMaxLineLength));
         if (end == size)
-            return !hasText || sink(std::move(line));
+            return { !hasText || sink(std::move(line)) ? Split::allSplit : Split::sinkDone, size };
         if (endsData(data[end])) {
             if (hasText)
                 sink(std::move(line));
-            return false;
+            return { Split::dataEnded, end };
         }
-        if (!sink(std::move(line)))
-            return false;
         pos = end + 1;
         if (data[end] == '\r' && pos < size && data[pos] == '\n')
             ++pos;
+        if (!sink(std::move(line)))
+            return { Split::sinkDone, pos };
     }
-    return true;
+    return { Split::allSplit, size };
+}
+
+// Whether a byte begins another line: any byte but one that ends the data.
+bool beginsLine(char byte) {
+    return !endsData(byte);
 }
 
 bool isRegularFile(const struct stat& status) {
@@ -89,7 +100,7 @@ public:
             m_fd = -1;
         }
         if (m_fd < 0)
-            throw ProgramError("Cannot open file ", path);
+            throw cannotOpenFile(path);
     }
     ~InputFile() { ::close(m_fd); }
     InputFile(const InputFile&) = delete;
@@ -119,15 +130,16 @@ LineSink keeper(std::vector<Text>& lines, std::size_t keepAtMost) {
 
 } // namespace
 
-void readLinesFrom(const ByteSource& source, const LineSink& sink) {
+bool readLinesFrom(const ByteSource& source, const LineSink& sink) {
     std::array<char, kLineBufferSize> buffer;
     std::size_t held = 0; // the unfinished line carried over from the block before
     for (;;) {
         while (held < buffer.size()) {
             const std::size_t n = source(buffer.data() + held, buffer.size() - held);
             if (n == 0) {
-                splitInto(buffer.data(), held, sink);
-                return;
+                const Split split = splitInto(buffer.data(), held, sink);
+                return split.end == Split::sinkDone && split.next < held
+                    && beginsLine(buffer[split.next]);
             }
             held += n;
         }
@@ -137,16 +149,23 @@ void readLinesFrom(const ByteSource& source, const LineSink& sink) {
         while (lastLineFeed > 0 && buffer[lastLineFeed] != '\n')
             --lastLineFeed;
         if (lastLineFeed == 0)
-            throw ProgramError("Line too long");
+            throw lineTooLong();
         const std::size_t split = lastLineFeed + 1;
-        if (!splitInto(buffer.data(), split, sink))
-            return;
+        const Split done = splitInto(buffer.data(), split, sink);
+        if (done.end == Split::dataEnded)
+            return false;
+        if (done.end == Split::sinkDone) {
+            if (done.next < buffer.size())
+                return beginsLine(buffer[done.next]);
+            char next = '\0';
+            return source(&next, 1) == 1 && beginsLine(next);
+        }
         held = buffer.size() - split;
         std::memmove(buffer.data(), buffer.data() + split, held);
     }
 }
 
-void readLines(const std::string& path, const LineSink& sink) {
+bool readLines(const std::string& path, const LineSink& sink) {
     InputFile file(path);
     // The file is read in large blocks, so that a list of megabytes takes a few system calls
     // instead of one per line buffer; the lines still go through the line buffer as before.
@@ -154,7 +173,7 @@ void readLines(const std::string& path, const LineSink& sink) {
     std::vector<char> block(kFileBlockSize);
     std::size_t start = 0;
     std::size_t end = 0;
-    readLinesFrom(
+    return readLinesFrom(
         [&](char* buffer, std::size_t size) {
             if (start == end) {
                 start = 0;
@@ -168,23 +187,10 @@ void readLines(const std::string& path, const LineSink& sink) {
         sink);
 }
 
-std::vector<Text> readFirstLines(const std::string& path, std::size_t keepAtMost) {
-    std::vector<Text> lines;
-    readLines(path, keeper(lines, keepAtMost));
-    return lines;
-}
-
-std::vector<Text> splitFirstLines(std::string_view bytes, std::size_t keepAtMost) {
-    std::vector<Text> lines;
-    readLinesFrom(
-        [&bytes](char* buffer, std::size_t size) {
-            const std::size_t n = std::min(size, bytes.size());
-            bytes.copy(buffer, n);
-            bytes.remove_prefix(n);
-            return n;
-        },
-        keeper(lines, keepAtMost));
-    return lines;
+FirstLines readFirstLines(const std::string& path, std::size_t keepAtMost) {
+    FirstLines kept;
+    kept.moreFollow = readLines(path, keeper(kept.lines, keepAtMost));
+    return kept;
 }
 
 } // namespace huemill

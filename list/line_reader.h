@@ -9,7 +9,6 @@
 #include <cstddef>
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace huemill {
@@ -24,18 +23,23 @@ using ByteSource = std::function<std::size_t(char* buffer, std::size_t size)>;
 // more of the source is read than the lines that are kept. It may throw to stop the reading.
 using LineSink = std::function<bool(Text line)>;
 
-// The lines of the source, handed to the sink in order as each block is split.
-// Fails with "Line too long" when a full buffer has no line feed after its first byte.
-void readLinesFrom(const ByteSource& source, const LineSink& sink);
+// The lines of the source, handed to the sink in order as each block is split; gives whether
+// another line follows the one at which the sink stopped (false when it never stopped), looking
+// at no more than that line's first byte. Fails with "Line too long" when a full buffer has no
+// line feed after its first byte.
+bool readLinesFrom(const ByteSource& source, const LineSink& sink);
 
 // As readLinesFrom, from a file; a failed read counts as the end of the file. Only a regular
 // file is read: anything else (a pipe, a device, a folder) fails with "Cannot open file %s"
 // before a read could wait, as does a file that cannot be opened for reading.
-void readLines(const std::string& path, const LineSink& sink);
+bool readLines(const std::string& path, const LineSink& sink);
 
-// The first lines of a file or of bytes in memory, up to a limit: the reading stops there, so a
-// huge file costs no more time or memory than the lines kept.
-std::vector<Text> readFirstLines(const std::string& path, std::size_t keepAtMost);
-std::vector<Text> splitFirstLines(std::string_view bytes, std::size_t keepAtMost);
+// The first lines of a file, up to a limit of at least one, and whether another line follows
+// them: the reading stops there, so a huge file costs no more time or memory than the lines kept.
+struct FirstLines {
+    std::vector<Text> lines;
+    bool moreFollow = false;
+};
+FirstLines readFirstLines(const std::string& path, std::size_t keepAtMost);
 
 } // namespace huemill

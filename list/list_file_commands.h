@@ -1,7 +1,7 @@
 // The File menu's list commands: Save1Click writes the colour list as its pair of files, and
 // Open1Click enables the lists and loads a pair into them. A load changes the list only when both
-// files were read without a failure (the values file as far as the table has rows), puts line i
-// of each file into row i, and runs no refresh. The files' bytes are list_files.h's job.
+// files were read without a failure, puts line i of each file into row i, and runs no refresh.
+// The files' bytes, and how far the values file is read, are list_files.h's job.
 #pragma once
 
 #include "form/form1_controls.h"

@@ -15,19 +15,20 @@ void saveListPair(const std::string& namesPath, const std::vector<SharedText>& n
 
 LoadedList loadListPair(const std::string& namesPath) {
     const PairFolder folder(namesPath);
-    if (!lockForLoad(folder))
-        throw ProgramError("Cannot open file ", namesPath);
+    if (!lockForLoad(folder, namesPath))
+        throw cannotOpenFile(namesPath);
     LoadedList list;
     // Reading stops at the first name too many, as filling the combo box would.
     readLines(namesPath, [&list](Text line) {
         if (list.names.size() >= static_cast<std::size_t>(ComboBox::kMaxItems))
-            throw ProgramError("Unable to insert a line");
+            throw unableToInsertLine();
         list.names.push_back(std::move(line));
         return true;
     });
-    // The reading stops at the last row: lines beyond it would be dropped anyway.
-    for (const Text& value : readFirstLines(valuesFileName(namesPath), list.names.size() + 1))
-        list.values.emplace_back(value);
+    // The reading stops after the last row: lines beyond it would be dropped anyway.
+    FirstLines values = readFirstLines(valuesFileName(namesPath), list.names.size() + 1);
+    list.values.assign(values.lines.begin(), values.lines.end());
+    list.valuesBeyondRows = values.moreFollow;
     return list;
 }
 

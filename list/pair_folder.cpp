@@ -1,15 +1,84 @@
 #include "pair_folder.h"
 
 #include <cerrno>
+#include <csignal>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <unistd.h>
 
 namespace huemill {
 namespace {
 
-void lock(int fd, int how) {
-    // A folder open only as a path (no read access) takes no lock; the save goes on without.
-    while (fd >= 0 && ::flock(fd, how) != 0 && errno == EINTR) { }
+void wakeUp(int) {
+}
+
+// The signal that ends a wait for a lock: a real-time one that nothing else in the program uses,
+// caught without SA_RESTART so that the waiting flock returns with EINTR.
+int timeoutSignal() {
+    static const int number = [] {
+        const int signal = SIGRTMIN + 5;
+        struct sigaction action { };
+        action.sa_handler = wakeUp;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(signal, &action, nullptr);
+        return signal;
+    }();
+    return number;
+}
+
+// A timer that sends the timeout signal to this thread after kLockWait.
+class WaitLimit {
+public:
+    WaitLimit() {
+        sigevent event {};
+        event.sigev_notify = SIGEV_THREAD_ID;
+        event.sigev_signo = timeoutSignal();
+        event._sigev_un._tid = ::gettid();
+        m_made = ::timer_create(CLOCK_MONOTONIC, &event, &m_timer) == 0;
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(kLockWait);
+        itimerspec when {};
+        when.it_value.tv_sec = seconds.count();
+        when.it_value.tv_nsec = std::chrono::nanoseconds(kLockWait - seconds).count();
+        m_made = m_made && ::timer_settime(m_timer, 0, &when, nullptr) == 0;
+    }
+    ~WaitLimit() {
+        if (m_made)
+            ::timer_delete(m_timer);
+    }
+    WaitLimit(const WaitLimit&) = delete;
+    WaitLimit& operator=(const WaitLimit&) = delete;
+
+    bool isSet() const { return m_made; }
+    bool hasPassed() const {
+        itimerspec left {};
+        return ::timer_gettime(m_timer, &left) != 0
+            || (left.it_value.tv_sec == 0 && left.it_value.tv_nsec == 0);
+    }
+
+private:
+    timer_t m_timer {};
+    bool m_made = false;
+};
+
+bool lock(int fd, bool listed, int how) {
+    if (fd < 0 || !listed || ::flock(fd, how | LOCK_NB) == 0)
+        return true;
+    if (errno != EWOULDBLOCK)
+        return true; // a file system without locks: the save goes on without, as before
+    // A blocking wait, which the system grants in turn, with a timer to end it; polling would let
+    // a process that saves over and over keep the lock from a waiter for good.
+    const WaitLimit limit;
+    if (!limit.isSet())
+        return false;
+    for (;;) {
+        if (::flock(fd, how) == 0)
+            return true;
+        if (errno != EINTR)
+            return true;
+        if (limit.hasPassed())
+            return false;
+    }
 }
 
 } // namespace
@@ -28,14 +97,15 @@ PairFolder::PairFolder(const std::string& namesPath) {
     const std::string folder = slash == std::string::npos ? "." : namesPath.substr(0, slash + 1);
     m_namesName = slash == std::string::npos ? namesPath : namesPath.substr(slash + 1);
     m_fd = openFolder(AT_FDCWD, folder);
+    m_listed = m_fd && (::fcntl(m_fd.get(), F_GETFL) & O_PATH) == 0;
 }
 
-void PairFolder::lockExclusive() const {
-    lock(m_fd.get(), LOCK_EX);
+bool PairFolder::lockExclusive() const {
+    return lock(m_fd.get(), m_listed, LOCK_EX);
 }
 
-void PairFolder::lockShared() const {
-    lock(m_fd.get(), LOCK_SH);
+bool PairFolder::lockShared() const {
+    return lock(m_fd.get(), m_listed, LOCK_SH);
 }
 
 bool syncFolder(int folder) {

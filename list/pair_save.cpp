@@ -1,7 +1,10 @@
 #include "pair_save.h"
 
 #include "file_identity.h"
+#include "in_place_journal.h"
 #include "line_writer.h"
+#include "pair_recovery.h"
+#include "process_stamp.h"
 #include "replacement_file.h"
 #include "save_record.h"
 #include "toolkit/program_error.h"
@@ -10,30 +13,31 @@
 namespace huemill {
 namespace {
 
-ProgramError cannotCreate(const std::string& path) {
-    return ProgramError("Cannot create file ", path);
-}
-
 // Syncs the folders of the renamed files, each once.
 void syncFolders(const ReplacementFile& names, const ReplacementFile& values) {
     const bool oneFolder = isSameOpenFile(names.folder(), values.folder());
     if (!syncFolder(names.folder()) || (!oneFolder && !syncFolder(values.folder())))
-        throw ProgramError("Stream write error");
+        throw streamWriteError();
 }
 
-void saveAsOneStep(SaveRecord& record, ReplacementFile& namesFile, ReplacementFile& valuesFile,
-    const std::vector<SharedText>& names, const std::vector<SharedText>& values,
-    const std::string& valuesPath) {
-    namesFile.write(names);
-    valuesFile.write(values);
-    record.markReady();
+void saveAsOneStep(const PairFolder& folder, ReplacementFile& namesFile,
+    ReplacementFile& valuesFile, const std::string& namesText, const std::string& valuesText,
+    const std::string& namesPath, const std::string& valuesPath) {
+    // Made before the files and so removed after their temporaries, should the save fail.
+    SaveRecord record(folder,
+        { folder.namesName(), currentProcessStamp(),
+            { namesFile.recordEntry(), valuesFile.recordEntry() }, {} },
+        namesPath);
+    const ReadyEntry namesReady = namesFile.writeTemporary(namesText);
+    const ReadyEntry valuesReady = valuesFile.writeTemporary(valuesText);
+    record.markReady({ namesReady, valuesReady });
     namesFile.moveIntoPlace();
     // A new pair on a file system that ignores case may have two names for one file ("X.HEX"
     // and its "X.hex"), which shows only now: the values would replace the names. (A kill before
-    // this check leaves that to the recovery, which cannot tell.)
+    // this check leaves that to the recovery, which finds the values file overtaken.)
     if (!valuesFile.hadOldFile() && valuesFile.isNowSameFileAs(namesFile)) {
         namesFile.removeNewFile();
-        throw cannotCreate(valuesPath);
+        throw cannotCreateFile(valuesPath);
     }
     try {
         valuesFile.moveIntoPlace();
@@ -42,20 +46,18 @@ void saveAsOneStep(SaveRecord& record, ReplacementFile& namesFile, ReplacementFi
         valuesFile.leaveForRecovery();
         throw;
     }
+    namesFile.openToOthers();
+    valuesFile.openToOthers();
     syncFolders(namesFile, valuesFile);
     record.remove();
 }
 
 void saveInPlace(ReplacementFile& namesFile, ReplacementFile& valuesFile,
-    const std::vector<SharedText>& names, const std::vector<SharedText>& values,
-    const std::string& namesPath, const std::string& valuesPath) {
-    if (!namesFile.canWriteInPlace())
-        throw cannotCreate(namesPath);
-    if (!valuesFile.canWriteInPlace())
-        throw cannotCreate(valuesPath);
-    // Both texts are ready before either file is touched.
-    const std::string namesText = linesText(names);
-    const std::string valuesText = linesText(values);
+    const std::string& namesText, const std::string& valuesText, const std::string& namesPath) {
+    const InPlaceJournal journal(
+        { currentProcessStamp(),
+            { namesFile.inPlaceFile(namesText), valuesFile.inPlaceFile(valuesText) } },
+        namesPath);
     try {
         namesFile.writeInPlace(namesText);
         valuesFile.writeInPlace(valuesText);
@@ -72,36 +74,47 @@ void savePair(const std::string& namesPath, const std::vector<SharedText>& names
     const std::vector<SharedText>& values) {
     const std::string valuesPath = valuesFileName(namesPath);
     const PairFolder folder(namesPath);
-    if (!folder.isOpen())
-        throw cannotCreate(namesPath);
-    folder.lockExclusive();
-    if (!recoverSave(folder))
-        throw cannotCreate(namesPath);
-    // Made before the files and so removed after their temporaries, should the save fail.
-    SaveRecord record;
+    if (!folder.isOpen() || !folder.lockExclusive())
+        throw cannotCreateFile(namesPath);
+    const PairRecovery recovered = recoverPair(folder, true);
+    if (!recoverInPlace(namesPath, valuesPath))
+        throw cannotCreateFile(namesPath);
     ReplacementFile namesFile(folder, namesPath);
     ReplacementFile valuesFile(folder, valuesPath);
     // A names file whose values file is itself would lose its names to the colour texts.
     if (namesFile.isSameFileAs(valuesFile))
-        throw cannotCreate(valuesPath);
-    if (record.begin(folder, { namesFile.recordEntry(), valuesFile.recordEntry() }, namesPath)
-        && namesFile.createTemporary() && valuesFile.createTemporary()) {
-        saveAsOneStep(record, namesFile, valuesFile, names, values, valuesPath);
+        throw cannotCreateFile(valuesPath);
+    // Both texts are ready before either file is touched.
+    const std::string namesText = linesText(names);
+    const std::string valuesText = linesText(values);
+    // Decided before anything is touched: both files replaced, both written in place, or none.
+    // A record names files of the pair's folder only, so a file that a link keeps elsewhere is
+    // written in place.
+    const bool inFolder = namesFile.isIn(folder) && valuesFile.isIn(folder);
+    if (inFolder && namesFile.mayBeReplaced() && valuesFile.mayBeReplaced()) {
+        saveAsOneStep(folder, namesFile, valuesFile, namesText, valuesText, namesPath, valuesPath);
         return;
     }
-    saveInPlace(namesFile, valuesFile, names, values, namesPath, valuesPath);
+    // The message names the names file unless only the values file stands in the way.
+    if (!namesFile.canWriteInPlace() || !valuesFile.canWriteInPlace() || recovered.renamesLeft)
+        throw cannotCreateFile(inFolder && namesFile.mayBeReplaced() ? valuesPath : namesPath);
+    saveInPlace(namesFile, valuesFile, namesText, valuesText, namesPath);
 }
 
-bool lockForLoad(const PairFolder& folder) {
+bool lockForLoad(const PairFolder& folder, const std::string& namesPath) {
+    const std::string valuesPath = valuesFileName(namesPath);
     if (!folder.isOpen())
-        return true;
-    folder.lockShared();
-    if (!hasSaveRecord(folder))
-        return true;
-    folder.lockExclusive();
-    const bool recovered = recoverSave(folder);
-    folder.lockShared();
-    return recovered;
+        return recoverInPlace(namesPath, valuesPath);
+    if (!folder.lockShared())
+        return false;
+    PairRecovery recovered = recoverPair(folder, false);
+    // Acted on under the exclusive lock; when that cannot be had in time, only looked at.
+    if (recovered.workFound) {
+        recovered = recoverPair(folder, folder.lockExclusive());
+        if (!folder.lockShared())
+            return false;
+    }
+    return recoverInPlace(namesPath, valuesPath) && !recovered.mixed;
 }
 
 } // namespace huemill

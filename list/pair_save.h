@@ -1,7 +1,7 @@
 // How a list's pair is saved and read back whole: one save at a time in a folder, the two files
-// replaced as one step through a save record, or in place where the folder takes no new file,
-// and a load that first finishes or undoes a save that was stopped midway. list_files.h says
-// what a caller is promised; this file is how.
+// replaced as one step through a save record, or written in place through a journal where they
+// may be written but not replaced, and a load that first finishes or undoes a save that was
+// stopped midway. list_files.h says what a caller is promised; ARCHITECTURE.md tells how.
 #pragma once
 
 #include "list/pair_folder.h"
@@ -17,8 +17,8 @@ void savePair(const std::string& namesPath, const std::vector<SharedText>& names
     const std::vector<SharedText>& values);
 
 // Takes the folder's shared lock for a load, after finishing or undoing a stopped save of the
-// pair; a folder that could not be opened is read without. False when the stopped save can be
-// neither finished nor undone.
-bool lockForLoad(const PairFolder& folder);
+// pair; a folder that could not be opened is read without. False when the lock could not be had
+// in time, or a stopped save left the pair mixed and could not be finished or undone.
+bool lockForLoad(const PairFolder& folder, const std::string& namesPath);
 
 } // namespace huemill

@@ -4,6 +4,8 @@
 #include "list/file_identity.h"
 #include "list/line_writer.h"
 #include "list/read_to_end.h"
+#include "list/replace_rules.h"
+#include "list/save_record.h"
 #include "toolkit/program_error.h"
 
 #include <cerrno>
@@ -15,8 +17,12 @@
 namespace huemill {
 namespace {
 
-ProgramError writeError() {
-    return ProgramError("Stream write error");
+constexpr mode_t kOthersWrite = S_IWOTH;
+
+mode_t currentUmask() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
 }
 
 std::string fileName(const std::string& path) {
@@ -26,11 +32,23 @@ std::string fileName(const std::string& path) {
 
 } // namespace
 
+bool overwrite(int fd, const std::string& bytes) {
+    if (::lseek(fd, 0, SEEK_SET) != 0)
+        return false;
+    try {
+        writeBytes(fd, bytes);
+    } catch (const ProgramError&) {
+        return false;
+    }
+    return ::ftruncate(fd, std::ssize(bytes)) == 0 && ::fsync(fd) == 0;
+}
+
 ReplacementFile::ReplacementFile(const PairFolder& folder, const std::string& path)
     : m_path(path)
     , m_target(findWriteTarget(folder.fd(), fileName(path), path))
-    , m_temporaryName(temporaryFileName()) {
-    const auto refuse = [this] { return ProgramError("Cannot create file ", m_path); };
+    , m_temporaryName(temporaryFileName())
+    , m_umask(currentUmask()) {
+    const auto refuse = [this] { return cannotCreateFile(m_path); };
     const int where = m_target.folder.get();
     const char* name = m_target.name.c_str();
     if (::fstatat(where, name, &m_oldStatus, AT_SYMLINK_NOFOLLOW) != 0) {
@@ -72,39 +90,61 @@ bool ReplacementFile::isNowSameFileAs(const ReplacementFile& other) const {
         && isSameInode(mine, theirs);
 }
 
-RecordEntry ReplacementFile::recordEntry() const {
-    return { m_target.folderPath, m_temporaryName, m_target.name };
+bool ReplacementFile::isIn(const PairFolder& pairFolder) const {
+    return isSameOpenFile(folder(), pairFolder.fd());
 }
 
-bool ReplacementFile::createTemporary() {
-    // A replacement is private until it has the old file's attributes; a new list gets what the
-    // umask and the folder's default access list give any new file of the user.
-    const mode_t mode = m_old ? S_IRUSR | S_IWUSR : 0666;
+bool ReplacementFile::mayBeReplaced() const {
+    return mayReplace(folder(), m_old ? &m_oldStatus : nullptr);
+}
+
+PairRecordEntry ReplacementFile::recordEntry() const {
+    return { m_temporaryName, m_target.name, m_old ? keyOf(m_oldStatus) : FileKey {} };
+}
+
+ReadyEntry ReplacementFile::writeTemporary(const std::string& bytes) {
+    // A replacement is private while it is written. A new list gets what the umask and the
+    // folder's default access list give any new file of the user, but write access for every
+    // other user, where the umask allows it, only once it is in place.
     m_new = UniqueFd(::openat(folder(), m_temporaryName.c_str(),
-        O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode));
-    if (!m_new) {
-        if (errno == EACCES || errno == EPERM)
-            return false;
-        throw ProgramError("Cannot create file ", m_path);
-    }
+        O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, m_old ? S_IRUSR | S_IWUSR : 0664));
+    if (!m_new)
+        throw cannotCreateFile(m_path);
     m_temporaryMade = true;
-    if (m_old && !takeAttributes(m_old.get(), m_oldStatus, m_new.get()))
-        throw ProgramError("Cannot create file ", m_path);
-    return true;
-}
-
-void ReplacementFile::write(const std::vector<SharedText>& lines) {
-    writeLines(m_new.get(), lines);
-    const bool synced = ::fsync(m_new.get()) == 0;
-    const bool closed = ::close(m_new.release()) == 0 || errno == EINTR;
-    if (!synced || !closed)
-        throw writeError();
+    writeBytes(m_new.get(), bytes);
+    if (m_old) {
+        const std::optional<mode_t> mode = takeAttributes(m_old.get(), m_oldStatus, m_new.get());
+        if (!mode)
+            throw cannotCreateFile(m_path);
+        m_mode = *mode;
+    }
+    struct stat written { };
+    if (::fsync(m_new.get()) != 0 || ::fstat(m_new.get(), &written) != 0)
+        throw streamWriteError();
+    if (!m_old)
+        m_mode = (written.st_mode & 07777) | (kOthersWrite & ~m_umask);
+    return { digestOf(bytes), keyOf(written), static_cast<std::uint32_t>(m_mode) };
 }
 
 void ReplacementFile::moveIntoPlace() {
-    if (::renameat(folder(), m_temporaryName.c_str(), folder(), m_target.name.c_str()) != 0)
-        throw ProgramError("Cannot create file ", m_path);
+    if (::renameat(folder(), m_temporaryName.c_str(), folder(), m_target.name.c_str()) != 0) {
+        // Another process finished this step for it (a save whose lock it could not see).
+        struct stat mine { };
+        struct stat there { };
+        if (errno != ENOENT || ::fstat(m_new.get(), &mine) != 0
+            || ::fstatat(folder(), m_target.name.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0
+            || !isSameInode(mine, there))
+            throw cannotCreateFile(m_path);
+    }
     m_temporaryMade = false;
+}
+
+void ReplacementFile::openToOthers() {
+    struct stat status { };
+    if (::fstat(m_new.get(), &status) != 0)
+        throw cannotCreateFile(m_path);
+    if ((status.st_mode & 07777) != m_mode && ::fchmod(m_new.get(), m_mode) != 0)
+        throw cannotCreateFile(m_path);
 }
 
 void ReplacementFile::removeNewFile() noexcept {
@@ -112,33 +152,26 @@ void ReplacementFile::removeNewFile() noexcept {
         ::unlinkat(folder(), m_target.name.c_str(), 0);
 }
 
-bool ReplacementFile::canWriteInPlace() const {
-    return m_readable;
+InPlaceFile ReplacementFile::inPlaceFile(const std::string& newBytes) {
+    std::optional<std::string> old = readToEnd(m_old.get());
+    if (!old)
+        throw streamWriteError();
+    m_oldBytes = std::move(*old);
+    m_oldBytesRead = true;
+    return { keyOf(m_oldStatus), m_oldBytes, digestOf(newBytes) };
 }
 
 void ReplacementFile::writeInPlace(const std::string& bytes) {
-    if (!m_writtenInPlace) {
-        std::optional<std::string> old = readToEnd(m_old.get());
-        if (!old)
-            throw writeError();
-        m_oldBytes = std::move(*old);
-    }
+    if (!m_oldBytesRead)
+        inPlaceFile(bytes);
     m_writtenInPlace = true;
-    if (::lseek(m_old.get(), 0, SEEK_SET) != 0)
-        throw writeError();
-    writeBytes(m_old.get(), bytes);
-    if (::ftruncate(m_old.get(), std::ssize(bytes)) != 0 || ::fsync(m_old.get()) != 0)
-        throw writeError();
+    if (!overwrite(m_old.get(), bytes))
+        throw streamWriteError();
 }
 
 void ReplacementFile::restoreInPlace() noexcept {
-    if (!m_writtenInPlace)
-        return;
-    try {
-        writeInPlace(m_oldBytes);
-    } catch (const ProgramError&) {
-        // Nothing better is left to try; the error being reported is the first one.
-    }
+    if (m_writtenInPlace)
+        overwrite(m_old.get(), m_oldBytes);
 }
 
 } // namespace huemill

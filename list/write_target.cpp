@@ -30,8 +30,8 @@ bool isFileName(const std::string& name) {
 } // namespace
 
 WriteTarget findWriteTarget(int start, const std::string& name, const std::string& path) {
-    const auto refuse = [&path] { return ProgramError("Cannot create file ", path); };
-    WriteTarget target { openFolder(start, "."), ".", name };
+    const auto refuse = [&path] { return cannotCreateFile(path); };
+    WriteTarget target { openFolder(start, "."), name };
     for (int hop = 0; hop <= kMaxLinks; ++hop) {
         if (!target.folder || !isFileName(target.name))
             throw refuse();
@@ -58,10 +58,7 @@ WriteTarget findWriteTarget(int start, const std::string& name, const std::strin
         target.name = slash == std::string::npos ? link : link.substr(slash + 1);
         if (slash == std::string::npos)
             continue;
-        const std::string folderPart = link.substr(0, slash + 1);
-        target.folder = openFolder(target.folder.get(), folderPart);
-        target.folderPath
-            = folderPart.front() == '/' ? folderPart : target.folderPath + "/" + folderPart;
+        target.folder = openFolder(target.folder.get(), link.substr(0, slash + 1));
     }
     throw refuse();
 }

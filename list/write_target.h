@@ -14,9 +14,6 @@ namespace huemill {
 
 struct WriteTarget {
     UniqueFd folder;
-    // How the folder is reached from the folder the search started in ("." for that one), so
-    // that it can be found again from there.
-    std::string folderPath;
     std::string name; // the file's name in its folder, never a link when it was looked at
 };
 

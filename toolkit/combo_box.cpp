@@ -12,7 +12,7 @@ const SharedText& ComboBox::item(int index) const {
 
 void ComboBox::addItem(SharedText item) {
     if (full())
-        throw ProgramError("Unable to insert a line");
+        throw unableToInsertLine();
     m_items.push_back(item.limited(maxLength()));
     notifyItems({ ItemsChange::Kind::Inserted, count() - 1 });
     notifyView();
@@ -20,7 +20,7 @@ void ComboBox::addItem(SharedText item) {
 
 void ComboBox::deleteItem(int index) {
     if (index < 0 || index >= count())
-        throw ProgramError("List index out of bounds");
+        throw listIndexOutOfBounds();
     m_items.erase(m_items.begin() + index);
     // The selected item goes with its line; a later one moves up with it.
     if (index == m_itemIndex)
@@ -33,7 +33,7 @@ void ComboBox::deleteItem(int index) {
 
 void ComboBox::setItems(std::vector<SharedText> items) {
     if (items.size() > static_cast<std::size_t>(kMaxItems))
-        throw ProgramError("Unable to insert a line");
+        throw unableToInsertLine();
     for (SharedText& item : items)
         item = item.limited(maxLength());
     m_items = std::move(items);

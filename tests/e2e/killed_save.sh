@@ -62,8 +62,9 @@ killed_save() { # label, strace injection, expected names and values on disk aft
 
 # The second rename's entry: the names file is new, the values file still old.
 killed_save "after the first rename" renameat:signal=KILL:when=2 "$new_names" "$old_values"
-# The fourth sync (both files, the record, then the folder): both renamed, the record left.
-killed_save "after both renames" fsync:signal=KILL:when=4 "$new_names" "$new_values"
+# The fifth sync (both files, the record, the folder before the renames, then the folder after
+# them): both renamed, the record left.
+killed_save "after both renames" fsync:signal=KILL:when=5 "$new_names" "$new_values"
 
 [[ $failures -eq 0 ]] || fail "$failures checks failed"
 echo "PASS"

@@ -126,7 +126,6 @@ INSTANTIATE_TEST_SUITE_P(Bytes, LineReaderTest,
 
 TEST(LineReaderLimitTest, StopsReadingOnceTheLinesWanted) {
     const std::string bytes = numberedLines(100000, 8, "\r\n");
-    EXPECT_EQ(splitFirstLines(bytes, 3), numbered(3, 8));
     // The sink's refusal ends the reading within the first block.
     std::size_t served = 0;
     Lines taken;
@@ -145,11 +144,23 @@ TEST(LineReaderLimitTest, StopsReadingOnceTheLinesWanted) {
     EXPECT_EQ(served, kLineBufferSize);
 }
 
-TEST(LineReaderFileTest, ReadsAFile) {
+// The first lines of a file, and whether another line follows them; an empty last line counts.
+TEST(LineReaderFileTest, ReadsTheFirstLinesOfAFileAndSaysWhetherMoreFollow) {
     testing::TemporaryFolder folder;
     const std::string path = folder.path("WARM.clr");
     testing::writeBytes(path, numberedLines(2000, 30, "\r\n"));
-    EXPECT_EQ(readFirstLines(path, 5000), numbered(2000, 30));
+    const FirstLines all = readFirstLines(path, 5000);
+    EXPECT_EQ(all.lines, numbered(2000, 30));
+    EXPECT_FALSE(all.moreFollow);
+    const FirstLines exactly = readFirstLines(path, 2000);
+    EXPECT_EQ(exactly.lines, numbered(2000, 30));
+    EXPECT_FALSE(exactly.moreFollow);
+    const FirstLines three = readFirstLines(path, 3);
+    EXPECT_EQ(three.lines, numbered(3, 30));
+    EXPECT_TRUE(three.moreFollow);
+    testing::writeBytes(path, "#87CEEB\r\n\r\n\r\n");
+    EXPECT_TRUE(readFirstLines(path, 2).moreFollow);
+    EXPECT_FALSE(readFirstLines(path, 3).moreFollow);
 }
 
 // Only a regular file is read, and nothing else can make the reading wait: a pipe with no
@@ -167,6 +178,7 @@ TEST(LineReaderFileTest, NamesTheFileThatCannotBeOpened) {
             readFirstLines(path, 10);
             ADD_FAILURE() << path;
         } catch (const ProgramError& error) {
+            EXPECT_EQ(error.kind(), ErrorKind::cannotOpenFile);
             EXPECT_EQ(error.message(), "Cannot open file " + path);
             EXPECT_EQ(error.text(), "Cannot open file ");
             EXPECT_EQ(error.fileName(), path);

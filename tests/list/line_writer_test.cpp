@@ -9,12 +9,13 @@
 namespace huemill {
 namespace {
 
+// The lines as a file holds them once written.
 std::string written(const std::vector<SharedText>& texts) {
     testing::TemporaryFolder folder;
     const std::string path = folder.path("out");
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
     EXPECT_GE(fd, 0);
-    writeLines(fd, texts);
+    writeBytes(fd, linesText(texts));
     ::close(fd);
     return testing::readBytes(path);
 }
@@ -25,7 +26,7 @@ TEST(LineWriterTest, WritesEachTextThenCrLf) {
     EXPECT_EQ(written({ "Sky", "", "Caf\xE9\tx" }), "Sky\r\n\r\nCaf\xE9\tx\r\n");
 }
 
-TEST(LineWriterTest, WritesEveryByteOfAListLargerThanItsBuffer) {
+TEST(LineWriterTest, WritesEveryByteOfAFullList) {
     std::vector<SharedText> texts;
     std::string expected;
     for (int i = 0; i < 32767; ++i) {
@@ -42,9 +43,10 @@ TEST(LineWriterTest, ReportsAFullDisk) {
     if (fd < 0)
         GTEST_SKIP() << "/dev/full is not available";
     try {
-        writeLines(fd, { "Sky" });
+        writeBytes(fd, linesText({ "Sky" }));
         FAIL();
     } catch (const ProgramError& error) {
+        EXPECT_EQ(error.kind(), ErrorKind::streamWriteError);
         EXPECT_EQ(error.message(), "Stream write error");
     }
     ::close(fd);

@@ -256,14 +256,22 @@ bool rerunAsNobody(std::string& why) {
             return false;
         }
     }
+    // A state folder of nobody's own, for the journal of a save in place.
+    std::string state = (fs::temp_directory_path() / "huemill-state-XXXXXX").string();
+    if (::mkdtemp(state.data()) == nullptr || ::chown(state.c_str(), 65534, 65534) != 0) {
+        why = "no state folder for nobody";
+        return false;
+    }
     const pid_t child = ::fork();
     if (child == 0) {
+        ::setenv("XDG_STATE_HOME", state.c_str(), 1);
         ::execlp("setpriv", "setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups",
             self.c_str(), filter.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
     int status = 0;
     ::waitpid(child, &status, 0);
+    fs::remove_all(state);
     if (WIFEXITED(status) && WEXITSTATUS(status) == 127) {
         why = "setpriv cannot run the test as nobody";
         return false;
@@ -393,10 +401,9 @@ INSTANTIATE_TEST_SUITE_P(ListFileFaults, PairFaultTest,
             .failingFile = "values" }),
     [](const auto& row) { return std::string(row.param.label); });
 
-// A save stopped after its first rename, whose values file is reached through a link into
-// another folder, and that folder then moved away: a load cannot finish the step and fails,
-// keeping the record, and once the folder is back the next load finishes it.
-TEST_F(ListFileFaultsTest, AStoppedSaveWaitsForAFolderOutOfReach) {
+// A values file that a link keeps in another folder is written in place, since a record names
+// files of the pair's own folder only: the link stays, and neither folder keeps anything else.
+TEST_F(ListFileFaultsTest, AValuesFileLinkedIntoAnotherFolderIsWrittenInPlace) {
     const std::string where = path("pair");
     const std::string names = where + "/WARM.clr";
     fs::create_directory(where);
@@ -404,25 +411,39 @@ TEST_F(ListFileFaultsTest, AStoppedSaveWaitsForAFolderOutOfReach) {
     testing::writeBytes(names, "Old\r\n");
     testing::writeBytes(path("other/WARM.hex"), "#010203\r\n\r\n");
     fs::create_symlink("../other/WARM.hex", where + "/WARM.hex");
+    fs::create_hard_link(path("other/WARM.hex"), path("other/copy.hex"));
     add("Sky", "#87CEEB");
-    renamesBeforeFailure = 1;
     save(names);
-    renamesBeforeFailure = -1;
-    expectOneError("Cannot create file " + where + "/WARM.hex");
-    fs::rename(path("other"), path("away"));
-
-    platform.boxes.clear();
-    open(names);
-    expectOneError("Cannot open file " + names);
-    fs::rename(path("away"), path("other"));
-    platform.boxes.clear();
-    open(names);
 
     EXPECT_EQ(platform.errors(), std::vector<Text> {});
-    EXPECT_EQ(form.ComboBox1.items(), std::vector<SharedText> { "Sky" });
-    EXPECT_EQ(form.StringGrid1.column(1), (std::vector<SharedText> { "#87CEEB", "" }));
+    EXPECT_TRUE(fs::is_symlink(where + "/WARM.hex"));
+    EXPECT_EQ(testing::readBytes(names), "Sky\r\n");
+    EXPECT_EQ(testing::readBytes(path("other/copy.hex")), "#87CEEB\r\n\r\n");
     EXPECT_EQ(entries(where), (std::vector<std::string> { "WARM.clr", "WARM.hex" }));
-    EXPECT_EQ(entries(path("other")), std::vector<std::string> { "WARM.hex" });
+    EXPECT_EQ(entries(path("other")), (std::vector<std::string> { "WARM.hex", "copy.hex" }));
+}
+
+// Where no lock keeps other processes out, another one may finish a save's step for it, renaming
+// its values temporary into place between its two renames: the save still reports success.
+TEST_F(ListFileFaultsTest, AStepFinishedForTheSaveStillCountsAsSaved) {
+    const std::string names = path("WARM.clr");
+    testing::writeBytes(names, "Old\r\n");
+    testing::writeBytes(path("WARM.hex"), "#010203\r\n\r\n");
+    bool renamed = false;
+    afterRename = [&] {
+        for (const std::string& entry : entries(folder.root().string()))
+            if (!std::exchange(renamed, true) && entry.ends_with(".tmp"))
+                fs::rename(path(entry), path("WARM.hex"));
+    };
+    add("Sky", "#87CEEB");
+    save(names);
+    afterRename = {};
+
+    EXPECT_TRUE(renamed);
+    EXPECT_EQ(platform.errors(), std::vector<Text> {});
+    EXPECT_EQ(testing::readBytes(path("WARM.hex")), "#87CEEB\r\n\r\n");
+    EXPECT_EQ(
+        entries(folder.root().string()), (std::vector<std::string> { "WARM.clr", "WARM.hex" }));
 }
 
 // A new pair whose two names are one file where case is ignored ("WARM.HEX" and its values file
@@ -451,8 +472,9 @@ TEST_F(ListFileFaultsTest, ANewPairWhoseNamesAreOneFileWhereCaseIsIgnoredIsRefus
 
 // A save of root's stopped after its first rename leaves its record, private to root, in a
 // folder that every user may write; root then puts the pair together by hand. Another user's
-// load goes on without the record, and his save is refused, since the record's name is taken.
-TEST_F(ListFileFaultsTest, AnotherUsersLeftoverRecordDoesNotStopTheUsersLoad) {
+// load goes on without the record, and so does his save: the record's name is root's alone.
+// Root's next load finds his step overtaken and only tidies it away.
+TEST_F(ListFileFaultsTest, AnotherUsersLeftoverRecordStopsNeitherTheUsersLoadNorHisSave) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "a record of another user can only be made as root";
     constexpr uid_t kNobody = 65534;
@@ -482,7 +504,7 @@ TEST_F(ListFileFaultsTest, AnotherUsersLeftoverRecordDoesNotStopTheUsersLoad) {
     ASSERT_EQ(entries(where).size(), 3u);
     struct stat status { };
     ASSERT_EQ(::stat(record.c_str(), &status), 0);
-    ASSERT_EQ(status.st_mode & 0077, 0u) << "the record is open to other users";
+    ASSERT_EQ(status.st_mode & 0022, 0u) << "others may write the record";
 
     const pid_t child = ::fork();
     if (child == 0) {
@@ -499,18 +521,22 @@ TEST_F(ListFileFaultsTest, AnotherUsersLeftoverRecordDoesNotStopTheUsersLoad) {
         }
         try {
             saveListPair(names, { "Brick" }, { "#B22222", "" });
-        } catch (const ProgramError& error) {
-            ::_exit(error.message() == "Cannot create file " + names ? 0 : 6);
+        } catch (const ProgramError&) {
+            ::_exit(6);
         }
-        ::_exit(7);
+        ::_exit(0);
     }
     int exit = 0;
     ::waitpid(child, &exit, 0);
     EXPECT_TRUE(WIFEXITED(exit) && WEXITSTATUS(exit) == 0)
-        << "status " << exit << " (4: a wrong pair loaded, 5: the load failed, 6: another "
-        << "message, 7: the save went through)";
+        << "status " << exit << " (4: a wrong pair loaded, 5: the load failed, 6: the save failed)";
     EXPECT_TRUE(fs::exists(record));
-    EXPECT_EQ(testing::readBytes(names), "Sky\r\n");
+    EXPECT_EQ(testing::readBytes(names), "Brick\r\n");
+
+    open(names);
+    EXPECT_EQ(form.ComboBox1.items(), std::vector<SharedText> { "Brick" });
+    EXPECT_EQ(form.StringGrid1.column(1), (std::vector<SharedText> { "#B22222", "" }));
+    EXPECT_EQ(entries(where), (std::vector<std::string> { "WARM.clr", "WARM.hex" }));
 }
 
 // A load opens nothing but regular files, so nothing can make it wait; the message names the

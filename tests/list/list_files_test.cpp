@@ -22,6 +22,15 @@ std::string errorOf(const std::function<void()>& action) {
     return "no error";
 }
 
+std::optional<ErrorKind> kindOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const ProgramError& error) {
+        return error.kind();
+    }
+    return std::nullopt;
+}
+
 class ListFilesTest : public ::testing::Test {
 protected:
     std::string path(const std::string& name) const { return folder.path(name); }
@@ -107,6 +116,11 @@ TEST_F(ListFilesTest, LoadFailuresNameTheirFile) {
     write("long.clr", "Sky\r\n");
     write("long.hex", std::string(4096, 'x'));
     EXPECT_EQ(errorOf([&] { loadListPair(path("long.clr")); }), "Line too long");
+    // Each failure also has its kind, for code that must tell them apart.
+    EXPECT_EQ(kindOf([&] { loadListPair(path("none.clr")); }), ErrorKind::cannotOpenFile);
+    EXPECT_EQ(kindOf([&] { loadListPair(path("long.clr")); }), ErrorKind::lineTooLong);
+    EXPECT_EQ(
+        kindOf([&] { saveListPair(path("none/x.clr"), {}, { "" }); }), ErrorKind::cannotCreateFile);
 }
 
 // The values file is read only as far as the table has rows, so what follows them, however
@@ -114,7 +128,11 @@ TEST_F(ListFilesTest, LoadFailuresNameTheirFile) {
 TEST_F(ListFilesTest, ReadsTheValuesFileOnlyAsFarAsTheRows) {
     write("rows.clr", "Sky\r\n");
     write("rows.hex", "#87CEEB\r\n\r\n" + std::string(8192, 'x'));
-    EXPECT_EQ(loadListPair(path("rows.clr")).values, (Lines { "#87CEEB", "" }));
+    const LoadedList surplus = loadListPair(path("rows.clr"));
+    EXPECT_EQ(surplus.values, (Lines { "#87CEEB", "" }));
+    EXPECT_TRUE(surplus.valuesBeyondRows);
+    write("rows.hex", "#87CEEB\r\n\r\n");
+    EXPECT_FALSE(loadListPair(path("rows.clr")).valuesBeyondRows);
 }
 
 TEST_F(ListFilesTest, KeepsTheValuesFileInADottedFolder) {

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <functional>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <string>
@@ -36,6 +37,10 @@ struct Step {
 std::vector<Step>* trace = nullptr; // the steps of a save being watched
 int killAfterStep = 0; // in a child: the step after which it is killed; 0: never
 int stepsDone = 0;
+// In a child: the call after whose nth return it is killed, whatever came before.
+std::string killAfterCall;
+int killAfterCallCount = 0;
+int callsDone = 0;
 
 void stepDone(const char* call, int fd) {
     if (trace) {
@@ -46,6 +51,8 @@ void stepDone(const char* call, int fd) {
         trace->push_back(step);
     }
     if (killAfterStep > 0 && ++stepsDone == killAfterStep)
+        ::raise(SIGKILL);
+    if (!killAfterCall.empty() && call == killAfterCall && ++callsDone == killAfterCallCount)
         ::raise(SIGKILL);
 }
 
@@ -190,60 +197,77 @@ TEST(PairSaveStepsTest, AKillAfterAnyStepLeavesAWholePairAndNothingAfterTheNextS
     EXPECT_EQ(load(names), kNew);
 }
 
-// In a process of root, becomes another user, for whom folder permissions hold.
-void becomeAnotherUserWhenRoot() {
+// In a process of root, becomes another user, for whom folder permissions hold, with a state
+// folder of his own.
+void becomeAnotherUserWhenRoot(const std::string& stateFolder) {
     constexpr uid_t kNobody = 65534;
+    ::setenv("XDG_STATE_HOME", stateFolder.c_str(), 1);
     if (::geteuid() == 0
         && (::setgroups(0, nullptr) != 0 || ::setresgid(kNobody, kNobody, kNobody) != 0
             || ::setresuid(kNobody, kNobody, kNobody) != 0))
         ::_exit(3);
 }
 
-// There the files are written in place: a kill after any step may leave new names beside old
-// colours, and a file holds its old text, its new one, or, after a shorter new text, the new text
-// followed by the old one's tail; never a file emptied or cut short, since nothing is cut before
-// the new text is written. Each kill is a row twice: the list growing, and shrinking back.
-TEST(PairSaveStepsTest, InAFolderThatTakesNoNewFileAKillLeavesEachFileOldNewOrNewOverTheOld) {
+// What a load gives, in a child process that acts as the other user: 0 the old pair, 1 the new
+// one, 2 a mixed pair, 3 a failure.
+int loadAsAnotherUser(
+    const std::string& names, const std::string& state, const List& before, const List& after) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        becomeAnotherUserWhenRoot(state);
+        try {
+            const List loaded = load(names);
+            ::_exit(loaded == before ? 0 : loaded == after ? 1 : 2);
+        } catch (const ProgramError&) {
+            ::_exit(3);
+        }
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 4;
+}
+
+// There the files are written in place, with the step's journal in the user's state folder:
+// after a kill at any step the next load gives one whole pair, old or new, and leaves no journal.
+// Each kill is a row twice: the list growing, and shrinking back.
+TEST(PairSaveStepsTest, InAFolderThatTakesNoNewFileAKillLeavesAWholePairForTheNextLoad) {
     const testing::TemporaryFolder folder;
     const std::string where = folder.path("locked");
+    const std::string state = folder.path("state");
     const std::string names = where + "/WARM.clr";
     const std::string values = where + "/WARM.hex";
+    const uid_t user = ::geteuid() == 0 ? 65534 : ::geteuid();
     fs::create_directory(where);
+    fs::create_directory(state);
+    ASSERT_EQ(::chown(state.c_str(), user, -1), 0);
     ASSERT_EQ(::chmod(folder.root().c_str(), 0755), 0);
-    // More than one write buffer of the line writer, so that a text written in pieces would show.
+    // More than one write buffer, so that a text written in pieces would show.
     const List large = makeList("Large", 4000);
     for (const bool shrinking : { false, true }) {
         SCOPED_TRACE(shrinking ? "shrinking" : "growing");
         const List& before = shrinking ? large : kOld;
         const List& after = shrinking ? kOld : large;
-        const std::pair<std::string, std::string> files[] = {
-            { names, linesText(before.names) + "|" + linesText(after.names) },
-            { values, linesText(before.values) + "|" + linesText(after.values) },
-        };
         bool killed = true;
+        bool newSeen = false;
         for (int step = 1; killed && step < 100; ++step) {
             SCOPED_TRACE("killed after step " + std::to_string(step));
             ::chmod(where.c_str(), 0755);
-            for (const auto& [file, texts] : files) {
-                testing::writeBytes(file, texts.substr(0, texts.find('|')));
-                ASSERT_EQ(::chown(file.c_str(), ::geteuid() == 0 ? 65534 : ::geteuid(), -1), 0);
-            }
+            testing::writeBytes(names, linesText(before.names));
+            testing::writeBytes(values, linesText(before.values));
+            for (const std::string& file : { names, values })
+                ASSERT_EQ(::chown(file.c_str(), user, -1), 0);
             ASSERT_EQ(::chmod(where.c_str(), 0555), 0);
             killed = killedAfter(step, [&] {
-                becomeAnotherUserWhenRoot();
+                becomeAnotherUserWhenRoot(state);
                 save(names, after);
             });
-            for (const auto& [file, texts] : files) {
-                const std::string bytes = testing::readBytes(file);
-                const std::string oldText = texts.substr(0, texts.find('|'));
-                const std::string newText = texts.substr(texts.find('|') + 1);
-                const bool newOverTheOld = newText.size() < oldText.size()
-                    && bytes == newText + oldText.substr(newText.size());
-                EXPECT_TRUE(bytes == oldText || bytes == newText || newOverTheOld)
-                    << file << " holds " << bytes.size() << " bytes";
-            }
+            const int loaded = loadAsAnotherUser(names, state, before, after);
+            EXPECT_TRUE(loaded == 0 || loaded == 1) << "load result " << loaded;
+            newSeen = newSeen || loaded == 1;
+            EXPECT_EQ(entries(state + "/huemill"), std::vector<std::string> {});
         }
         EXPECT_FALSE(killed) << "the save never ran to its end";
+        EXPECT_TRUE(newSeen);
         EXPECT_EQ(load(names), after);
         EXPECT_EQ(entries(where), (std::vector<std::string> { "WARM.clr", "WARM.hex" }));
     }
@@ -275,6 +299,11 @@ TEST(PairSaveStepsTest, TheFolderIsSyncedAfterTheLastRename) {
         << "no sync of the folder after the record's removal";
     // Both files were synced before either rename.
     const auto firstRename = std::find_if(steps.begin(), steps.end(), isRename);
+    // The record's name, made before the temporaries were written, is durable before any rename.
+    const auto recordWritten = std::find_if(
+        steps.begin(), steps.end(), [](const Step& step) { return step.call == "write"; });
+    EXPECT_TRUE(std::any_of(recordWritten, firstRename, syncsTheFolder))
+        << "no sync of the folder between the record's making and the first rename";
     EXPECT_GE(std::count_if(steps.begin(), firstRename,
                   [](const Step& step) { return step.call == "fsync" && !step.onFolder; }),
         3)
@@ -319,6 +348,198 @@ TEST(PairSaveStepsTest, TwoProcessesSavingOnePairNeverMixIt) {
     const List loaded = load(names);
     EXPECT_TRUE(loaded == first || loaded == second);
     EXPECT_EQ(entries(folder.root()), (std::vector<std::string> { "SHARED.clr", "SHARED.hex" }));
+}
+
+// Runs an action in a child process as a user (of his own group and the extra ones), with a state
+// folder of his own, killed after the nth return of a call when one is named; the action's exit
+// code, or -1 when it was killed.
+int asUser(uid_t user, const std::vector<gid_t>& groups, const std::string& state,
+    const std::function<int()>& action, const std::string& killCall = {}, int killCount = 0) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::setenv("XDG_STATE_HOME", state.c_str(), 1);
+        if (::setgroups(groups.size(), groups.data()) != 0 || ::setresgid(user, user, user) != 0
+            || ::setresuid(user, user, user) != 0)
+            ::_exit(100);
+        killAfterCall = killCall;
+        killAfterCallCount = killCount;
+        try {
+            ::_exit(action());
+        } catch (const ProgramError&) {
+            ::_exit(101);
+        }
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 102;
+}
+
+// A load's result as an exit code: 0 the first list, 1 the second, 2 anything else.
+int loadCode(const std::string& names, const List& first, const List& second) {
+    const List loaded = load(names);
+    return loaded == first ? 0 : loaded == second ? 1 : 2;
+}
+
+class UsersTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "acting as other users needs root";
+        ASSERT_EQ(::chmod(folder.root().c_str(), 0755), 0);
+        for (const std::string& state : { colleagueState, userState }) {
+            fs::create_directory(state);
+            ASSERT_EQ(::chmod(state.c_str(), 0777), 0);
+        }
+    }
+
+    static constexpr uid_t kColleague = 54321;
+    static constexpr uid_t kUser = 54322;
+    static constexpr gid_t kTeam = 54330;
+    const testing::TemporaryFolder folder;
+    const std::string colleagueState = folder.path("colleague-state");
+    const std::string userState = folder.path("user-state");
+};
+
+// A team's folder (2775, both users in its group, no sticky bit): a colleague's save killed at
+// either rename is finished by the user's next load, so the user never sees new names beside old
+// colours, and the user's next save succeeds, and the colleague then loads it.
+TEST_F(UsersTest, AColleaguesSaveKilledAtEitherRenameInAGroupFolderNeverShowsAMixedPair) {
+    const std::string team = folder.path("team");
+    const std::string names = team + "/WARM.clr";
+    fs::create_directory(team);
+    ASSERT_EQ(::chown(team.c_str(), 0, kTeam), 0);
+    ASSERT_EQ(::chmod(team.c_str(), 02775), 0);
+    const std::vector<gid_t> groups { kTeam };
+    // A team shares its files with the group.
+    const mode_t umask = ::umask(002);
+    for (const int rename : { 1, 2 }) {
+        SCOPED_TRACE("killed after rename " + std::to_string(rename));
+        ASSERT_EQ(asUser(kColleague, groups, colleagueState,
+                      [&] {
+                          save(names, kOld);
+                          return 0;
+                      }),
+            0);
+        ASSERT_EQ(asUser(
+                      kColleague, groups, colleagueState,
+                      [&] {
+                          save(names, kNew);
+                          return 0;
+                      },
+                      "renameat", rename),
+            -1);
+        EXPECT_EQ(asUser(kUser, groups, userState, [&] { return loadCode(names, kOld, kNew); }), 1);
+        EXPECT_EQ(asUser(kUser, groups, userState,
+                      [&] {
+                          save(names, kThird);
+                          return 0;
+                      }),
+            0);
+        EXPECT_EQ(asUser(kColleague, groups, colleagueState,
+                      [&] { return loadCode(names, kThird, kNew); }),
+            0);
+        EXPECT_EQ(entries(team), (std::vector<std::string> { "WARM.clr", "WARM.hex" }));
+    }
+    ::umask(umask);
+}
+
+// A save killed before it replaced anything, then the folder made read-only: the untouched old
+// pair loads. Killed after its first rename, the pair cannot be mended there, and the load says
+// so rather than show a mixed pair.
+struct ReadOnlyKill {
+    const char* label;
+    const char* call;
+    int count;
+    int loaded; // loadCode's, or 101 for "Cannot open file"
+    int loadedOnceWritable;
+};
+
+void PrintTo(const ReadOnlyKill& row, std::ostream* out) {
+    *out << row.label;
+}
+
+class ReadOnlyFolderTest : public UsersTest, public ::testing::WithParamInterface<ReadOnlyKill> { };
+
+TEST_P(ReadOnlyFolderTest, LoadsTheWholePairThatIsOnDisk) {
+    const ReadOnlyKill& row = GetParam();
+    const std::string where = folder.path("stick");
+    const std::string names = where + "/WARM.clr";
+    fs::create_directory(where);
+    ASSERT_EQ(::chown(where.c_str(), kUser, kUser), 0);
+    ASSERT_EQ(asUser(kUser, {}, userState,
+                  [&] {
+                      save(names, kOld);
+                      return 0;
+                  }),
+        0);
+    ASSERT_EQ(asUser(
+                  kUser, {}, userState,
+                  [&] {
+                      save(names, kNew);
+                      return 0;
+                  },
+                  row.call, row.count),
+        -1);
+    ASSERT_EQ(::chmod(where.c_str(), 0555), 0);
+
+    EXPECT_EQ(
+        asUser(kUser, {}, userState, [&] { return loadCode(names, kOld, kNew); }), row.loaded);
+    ASSERT_EQ(::chmod(where.c_str(), 0755), 0);
+    EXPECT_EQ(asUser(kUser, {}, userState, [&] { return loadCode(names, kOld, kNew); }),
+        row.loadedOnceWritable);
+    EXPECT_EQ(entries(where), (std::vector<std::string> { "WARM.clr", "WARM.hex" }));
+}
+
+INSTANTIATE_TEST_SUITE_P(PairSaveSteps, ReadOnlyFolderTest,
+    ::testing::Values(ReadOnlyKill { "RecordNotReady", "write", 1, 0, 0 },
+        ReadOnlyKill { "TemporariesWritten", "write", 3, 0, 0 },
+        ReadOnlyKill { "RecordReady", "fsync", 4, 0, 1 },
+        ReadOnlyKill { "AfterTheFirstRename", "renameat", 1, 101, 1 }),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// A file that every user may write is saved through a temporary that others may not write until
+// it is in place; a save killed after its ready mark leaves it so, and the load that finishes the
+// step gives the file its mode back.
+TEST_F(UsersTest, ATemporaryIsClosedToOthersUntilItIsInPlace) {
+    const std::string where = folder.path("open");
+    const std::string names = where + "/WARM.clr";
+    fs::create_directory(where);
+    ASSERT_EQ(::chown(where.c_str(), kUser, kUser), 0);
+    ASSERT_EQ(asUser(kUser, {}, userState,
+                  [&] {
+                      save(names, kOld);
+                      return 0;
+                  }),
+        0);
+    for (const char* file : { "/WARM.clr", "/WARM.hex" })
+        ASSERT_EQ(::chmod((where + file).c_str(), 0666), 0);
+    ASSERT_EQ(asUser(
+                  kUser, {}, userState,
+                  [&] {
+                      save(names, kNew);
+                      return 0;
+                  },
+                  "fsync", 4),
+        -1);
+    int temporaries = 0;
+    for (const std::string& entry : entries(where)) {
+        if (!entry.ends_with(".tmp"))
+            continue;
+        ++temporaries;
+        struct stat status { };
+        ASSERT_EQ(::stat((where + "/" + entry).c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & S_IWOTH, 0u) << entry;
+    }
+    EXPECT_EQ(temporaries, 2);
+
+    EXPECT_EQ(asUser(kUser, {}, userState, [&] { return loadCode(names, kOld, kNew); }), 1);
+    for (const char* file : { "/WARM.clr", "/WARM.hex" }) {
+        struct stat status { };
+        ASSERT_EQ(::stat((where + file).c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, 0666u) << file;
+    }
 }
 
 } // namespace

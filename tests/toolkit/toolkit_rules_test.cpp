@@ -73,7 +73,7 @@ TEST_F(ToolkitTest, ComboBoxItemsAndGridColumnsAreCutToTheirLimits) {
 
 TEST_F(ToolkitTest, CodeSetEditHandlerIsAUnitOfItsOwn) {
     EditBox edit { app, "edit" };
-    edit.onChange = [] { throw ProgramError("bad"); };
+    edit.onChange = [] { throw ProgramError(ErrorKind::notAnInteger, "bad"); };
     edit.setText("x");
     calls.push_back("setter goes on");
     EXPECT_EQ(calls.size(), 1u);
@@ -92,7 +92,7 @@ TEST_F(ToolkitTest, ScrollBarClampsAndFailsWithinTheSettersUnit) {
     bar.setPosition(-5);
     EXPECT_EQ(calls, (std::vector<std::string> { "255", "0" }));
 
-    bar.onChange = [] { throw ProgramError("bar failed"); };
+    bar.onChange = [] { throw ProgramError(ErrorKind::notAnInteger, "bar failed"); };
     app.runUnit([&] {
         bar.setPosition(7);
         calls.push_back("not reached");

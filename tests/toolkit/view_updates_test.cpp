@@ -77,7 +77,7 @@ TEST_F(ViewUpdatesTest, AFailedUnitIsShownBeforeItsErrorBox) {
     platform.onModalWindow = [&] { seenAtBox = seen; };
     button.onClick = [&] {
         edit.setText("changed");
-        throw ProgramError("failed");
+        throw ProgramError(ErrorKind::notAnInteger, "failed");
     };
     button.userClick();
     EXPECT_THAT(seenAtBox, ElementsAre("edit=changed"));

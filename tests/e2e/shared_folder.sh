@@ -1,0 +1,181 @@
+#!/usr/bin/env bash
+# The list in folders that other people use, seen from outside through the real window and its
+# file dialogs. The program runs as root without root's overrides (setpriv takes CAP_FOWNER,
+# CAP_DAC_OVERRIDE and the like from it), so that the folder rules bind it as they bind any user;
+# another user acts through setpriv --reuid. Another user's locks delay a load or a save by
+# seconds at most; names he plants do not stop a save; his file under the values name leaves
+# nothing changed, no file of the user's that others may write, and a save that works once he is
+# gone; a save killed before it replaced anything, then the folder made read-only, leaves the old
+# pair to load; a save in place killed between the two files loads as one whole pair.
+# Usage: scripts/with-xvfb shared_folder.sh PATH_TO_HUEMILL
+set -euo pipefail
+program=${1:?usage: shared_folder.sh PATH_TO_HUEMILL}
+[[ $(id -u) -eq 0 ]] || { echo "SKIP: acting as another user needs root"; exit 0; }
+for tool in setpriv strace python3 import; do
+    command -v $tool > /dev/null || { echo "SKIP: $tool is not installed"; exit 0; }
+done
+
+. "$(dirname "$0")/../support/session.sh" shared_folder.sh
+# A failure keeps a picture of the screen where HUEMILL_SHOTS names a folder.
+fail() {
+    [[ -n ${HUEMILL_SHOTS:-} ]] && import -window root "$HUEMILL_SHOTS/shared_folder-failure.png"
+    echo "FAIL: $*" >&2
+    exit 1
+}
+chmod 755 "$work"
+export XDG_STATE_HOME=$work/state
+other=54321
+as_other() { setpriv --reuid=$other --regid=$other --clear-groups sh -c "$1"; }
+plain=(setpriv --bounding-set=-fowner,-dac_override,-dac_read_search,-chown,-fsetid)
+title='^Huemill - Final Beta$'
+# The main window and, while one is up, the error box, which has the program's title too.
+windows() { xdotool search --onlyvisible --name "$title" 2> /dev/null | wc -l; }
+through_dialog() { # key s or l, dialog name, file
+    xdotool windowfocus --sync "$main"
+    keys alt+f "$1"
+    dialog=$(window_named "$2")
+    xdotool windowfocus --sync "$dialog"
+    type_text "$3"
+    keys Return
+}
+# Seconds until an error box is up, at most ten; an empty answer when none came.
+seconds_to_error_box() {
+    local start=$SECONDS
+    for _ in $(seq 100); do
+        [[ $(windows) -ge 2 ]] && { echo $((SECONDS - start)); return; }
+        sleep 0.1
+    done
+}
+close_error_box() {
+    keys Return
+    for _ in $(seq 30); do [[ $(windows) -lt 2 ]] && return; sleep 0.1; done
+    fail "the error box did not close"
+}
+no_error_box() { # label; a wait for a lock would show after two seconds
+    sleep 3
+    check "$1: no error box" 1 "$(windows)"
+}
+bytes() { od -An -c "$1" | tr -s ' ' | tr -d '\n'; }
+# The red channel 200 (#C8FFFF), then Options > Enable Lists, the name Warm, Add To List.
+make_list() {
+    keys Tab ctrl+a
+    type_text 200
+    keys alt+o l
+    keys Tab Tab Tab
+    type_text Warm
+    keys Tab Tab space
+}
+quit_program() {
+    xdotool windowfocus --sync "$main"
+    keys ctrl+x
+    wait "$pid" || fail "the program exited with an error"
+    pid=
+}
+# The name of the user's record for a names file, as the program makes it (FNV-1a of the name and
+# the user's number).
+record_name() {
+    python3 -c 'import sys
+h = 14695981039346656037
+for b in sys.argv[1].encode() + b"\0" + sys.argv[2].encode():
+    h = ((h ^ b) * 1099511628211) % 2**64
+print(".huemill-%016x.save" % h)' "$1" "$(id -u)"
+}
+new_names='Warm\r\n' new_values='#C8FFFF\r\n\r\n'
+# Longer than the new ones, so that a values file written in place but not yet cut is neither.
+old_names='Old\r\nOlder\r\n' old_values='#010203\r\n#040506\r\n\r\n'
+
+# Another user holds every lock he can take on the folder and both files.
+team=$work/team
+mkdir -m 755 "$team"
+start_program "${plain[@]}" "$program"
+make_list
+through_dialog s 'Save|save' "$team/warm.clr"
+for _ in $(seq 50); do [[ -f $team/warm.hex ]] && break; sleep 0.1; done
+setpriv --reuid=$other --regid=$other --clear-groups sh -c "exec 3<$team 4<$team/warm.clr \
+    5<$team/warm.hex; flock -x 3; flock -x 4; flock -x 5; echo ready; exec sleep 60" \
+    > "$work/holder" &
+holder=$!
+for _ in $(seq 50); do grep -q ready "$work/holder" && break; sleep 0.1; done
+through_dialog l 'Open|open|Load' "$team/warm.clr"
+waited=$(seconds_to_error_box)
+[[ -n $waited ]] || fail "the load under another user's lock gave no error box within ten seconds"
+[[ $waited -le 4 ]] || fail "the load waited $waited seconds for another user's lock"
+check "load under another user's lock: the window answers after seconds" yes yes
+import -window root "$work/locked-load.png"
+[[ -n ${HUEMILL_SHOTS:-} ]] && cp "$work/locked-load.png" "$HUEMILL_SHOTS/"
+close_error_box
+through_dialog s 'Save|save' "$team/warm.clr"
+waited=$(seconds_to_error_box)
+[[ -n $waited && $waited -le 4 ]] || fail "the save waited ${waited:-over ten} seconds for the lock"
+check "save under another user's lock: the window answers after seconds" yes yes
+close_error_box
+kill "$holder"
+wait "$holder" 2> /dev/null || true
+through_dialog s 'Save|save' "$team/warm.clr"
+no_error_box "save once he let go"
+
+# A sticky folder that every user may write, of neither user (as /tmp is root's).
+shared=$work/shared
+mkdir -m 1777 "$shared"
+chown 54323:54323 "$shared"
+record=$(record_name warm.clr)
+as_other "touch $shared/$record; mkfifo $shared/.huemill-0000000000000001.save
+    ln -s /etc/passwd $shared/.huemill-0000000000000002.save"
+through_dialog s 'Save|save' "$shared/warm.clr"
+no_error_box "save beside names planted by another user"
+check "names file beside planted names" "$(printf "$new_names" | bytes /dev/stdin)" "$(bytes "$shared/warm.clr")"
+check "values file beside planted names" "$(printf "$new_values" | bytes /dev/stdin)" "$(bytes "$shared/warm.hex")"
+check "the planted record name stays his" "$other" "$(stat -c %u "$shared/$record")"
+
+# His file under the values name of a new pair, open to everyone.
+as_other "umask 0; printf \"#EVIL0\\r\\n\" > $shared/new.hex; chmod 0606 $shared/new.hex"
+through_dialog s 'Save|save' "$shared/new.clr"
+[[ -n $(seconds_to_error_box) ]] || fail "the save beside his values file gave no error box"
+close_error_box
+check "no names file made beside his values file" no "$([[ -e $shared/new.clr ]] && echo yes || echo no)"
+check "his values file untouched" "$(printf '#EVIL0\r\n' | bytes /dev/stdin)" "$(bytes "$shared/new.hex")"
+check "no file of the user's that others may write" "" "$(find "$shared" -user 0 -perm -o+w)"
+as_other "rm $shared/new.hex"
+through_dialog s 'Save|save' "$shared/new.clr"
+no_error_box "save once his file is gone"
+check "new names file" "$(printf "$new_names" | bytes /dev/stdin)" "$(bytes "$shared/new.clr")"
+check "new values file" "$(printf "$new_values" | bytes /dev/stdin)" "$(bytes "$shared/new.hex")"
+check "the new pair's owner" "0 0" "$(stat -c %u "$shared/new.clr") $(stat -c %u "$shared/new.hex")"
+check "no file of the user's that others may write" "" "$(find "$shared" -user 0 -perm -o+w)"
+quit_program
+
+# A save killed by strace at a chosen system call, over an old pair in a folder of its own;
+# then the folder is made read-only, and a fresh program loads the pair and saves what it loaded
+# elsewhere: what it loaded is the whole old pair.
+killed_then_loaded() { # label, folder mode during the save, strace call, injection
+    local dir=$work/$2
+    rm -rf "$dir" "$work/check.clr" "$work/check.hex"
+    mkdir -m 755 "$dir"
+    printf "$old_names" > "$dir/warm.clr"
+    printf "$old_values" > "$dir/warm.hex"
+    chmod "$2" "$dir"
+    start_program strace -f -o /dev/null -e trace="$3" -e inject="$4" "${plain[@]}" "$program"
+    make_list
+    through_dialog s 'Save|save' "$dir/warm.clr"
+    for _ in $(seq 50); do kill -0 "$pid" 2> /dev/null || break; sleep 0.1; done
+    kill -0 "$pid" 2> /dev/null && fail "$1: the save was not killed"
+    wait "$pid" || true
+    pid=
+    chmod a-w "$dir"
+    start_program "${plain[@]}" "$program"
+    through_dialog l 'Open|open|Load' "$dir/warm.clr"
+    no_error_box "$1: load"
+    through_dialog s 'Save|save' "$work/check.clr"
+    for _ in $(seq 50); do [[ -f $work/check.hex ]] && break; sleep 0.1; done
+    quit_program
+    check "$1: names loaded" "$(printf "$old_names" | bytes /dev/stdin)" "$(bytes "$work/check.clr")"
+    check "$1: values loaded" "$(printf "$old_values" | bytes /dev/stdin)" "$(bytes "$work/check.hex")"
+    chmod 755 "$dir"
+}
+# At its first rename, before it runs: the record is ready and nothing is replaced.
+killed_then_loaded "killed before its first rename" 755 renameat renameat:signal=KILL:when=1
+# In place (the folder takes no new file): after the names file, as the values file is cut.
+killed_then_loaded "killed in place between the two files" 555 ftruncate ftruncate:signal=KILL:when=2
+
+[[ $failures -eq 0 ]] || fail "$failures checks failed"
+echo "PASS"
