@@ -4,6 +4,7 @@
 #include "frame_widgets.h"
 #include "toolkit/control.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QStyle>
@@ -35,25 +36,38 @@ QString shownText(const Caption& caption) {
     return shown;
 }
 
+// Whether the face that draws the font is the one it names: the face the layout's sizes were
+// measured in, where the layout's captions fit as they are.
+bool drawnInItsOwnFace(const QFont& font) {
+    return QFontInfo(font).family() == font.family();
+}
+
 class CaptionKeeper : public QObject {
 public:
     CaptionKeeper(QWidget& widget, Control& model)
         : QObject(&widget)
         , m_widget(widget)
-        , m_layoutFont(widget.font()) {
+        , m_layoutFont(widget.font())
+        , m_layoutText(captionOf(widget).text)
+        , m_layoutFitsAsItIs(drawnInItsOwnFace(m_layoutFont)) {
         m_viewChange = model.viewChanged.connect([this] { fit(); });
         fit();
     }
 
 private:
     void fit() {
-        const QFont fitted = fittedFont(captionOf(m_widget), m_layoutFont);
+        const Caption caption = captionOf(m_widget);
+        const QFont fitted = m_layoutFitsAsItIs && caption.text == m_layoutText
+            ? m_layoutFont
+            : fittedFont(caption, m_layoutFont);
         if (fitted != m_widget.font())
             m_widget.setFont(fitted);
     }
 
     QWidget& m_widget;
-    QFont m_layoutFont;
+    const QFont m_layoutFont;
+    const QString m_layoutText;
+    const bool m_layoutFitsAsItIs;
     Connection m_viewChange;
 };
 
