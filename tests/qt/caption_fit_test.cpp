@@ -71,6 +71,7 @@ class CaptionFitTest : public QObject {
 private slots:
     void mainWindowCaptionsAreWhole() {
         testing::ShownWindow shown;
+        shown.makeEveryWidget();
         QVERIFY(checkCaptions(form1Layout(), shown.window));
     }
 
@@ -87,6 +88,7 @@ private slots:
         if (!liberationInstalled())
             QSKIP("the Liberation fonts are not installed");
         testing::ShownWindow shown;
+        shown.makeEveryWidget();
         for (const ControlLayout& control : form1Layout().controls) {
             if (!hasCaption(control.kind))
                 continue;

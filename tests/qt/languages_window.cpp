@@ -98,6 +98,7 @@ private slots:
     }
     void init() {
         m_shown = std::make_unique<ShownWindow>();
+        m_shown->makeEveryWidget();
         action("EnableLists1")->trigger();
         QVERIFY(m_folder.isValid());
     }
