@@ -42,6 +42,12 @@ bool drawnInItsOwnFace(const QFont& font) {
     return QFontInfo(font).family() == font.family();
 }
 
+// The caption in a room as much larger as the font's size is to a smaller one.
+Caption scaledUp(const Caption& caption, int size, int smaller) {
+    const QSize room = caption.room.size() * size / smaller;
+    return { caption.text, caption.flags, QRect(caption.room.topLeft(), room) };
+}
+
 class CaptionKeeper : public QObject {
 public:
     CaptionKeeper(QWidget& widget, Control& model)
@@ -112,7 +118,18 @@ bool captionFits(const Caption& caption, const QFont& font) {
 }
 
 QFont fittedFont(const Caption& caption, const QFont& font) {
+    if (captionFits(caption, font))
+        return font;
+    // A caption's widths and heights grow about in proportion to the font's size. Each size
+    // tried in its own face loads that face at that size, so the search starts at the largest
+    // size at which the caption, measured in the font as it is, fits a room scaled up as much;
+    // from there it goes down a pixel at a time until the caption fits in the font itself.
+    const int size = font.pixelSize();
+    int start = size - 1;
+    while (start > kSmallestPixelSize && !captionFits(scaledUp(caption, size, start), font))
+        --start;
     QFont fitted = font;
+    fitted.setPixelSize(start);
     while (!captionFits(caption, fitted) && fitted.pixelSize() > kSmallestPixelSize)
         fitted.setPixelSize(fitted.pixelSize() - 1);
     return fitted;
