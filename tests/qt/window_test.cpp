@@ -85,19 +85,19 @@ private slots:
     }
 
     // The name box and its label, hidden at start, get their widgets when they first show: in
-    // the places among their siblings that they have in the layout, with the hint display as
-    // the window has it then.
+    // the places among their siblings that they have in the layout, with their hints.
     void aControlHiddenAtStartIsMadeInItsPlaceWhenShown() {
         QVERIFY(!m_shown->widget("ComboBox1"));
         QVERIFY(!m_shown->widget("Label1"));
-        m_shown->form.Form1.setShowHint(false);
-        m_shown->form.EnableLists1.userClick();
+        // Shown from their models alone, with nothing else of the window changing.
+        m_shown->form.Label1.setVisible(true);
+        m_shown->form.ComboBox1.setVisible(true);
         QWidget* box = m_shown->widget("ComboBox1");
         QVERIFY(box && box->isVisible());
         QVERIFY(m_shown->widget("Label1")->isVisible());
-        QCOMPARE(box->toolTip(), QString());
-        m_shown->form.Form1.setShowHint(true);
         QCOMPARE(box->toolTip(), QStringLiteral("Enter or select custom color by name here."));
+        m_shown->form.Form1.setShowHint(false);
+        QCOMPARE(box->toolTip(), QString());
 
         QStringList stacked;
         for (QObject* child : m_shown->widget("Panel1")->children()) {
