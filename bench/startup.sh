@@ -1,34 +1,117 @@
 #!/usr/bin/env bash
-# Start-up of Huemill against a bare Qt Widgets window, in turn, in one Xvfb session: time from
-# process start to the first window mapped and painted, and resident memory then. Prints the
-# medians of RUNS runs each (default 15) and their ratios.
-# Usage: scripts/with-xvfb bench/startup.sh BUILD_DIR
+# Start-up of Huemill against a bare Qt Widgets window with a menu bar (bare_qt_window.cpp),
+# side by side in one X session: RUNS rounds (default 21) that each start the program, the bare
+# window and, when asked, the program built from an earlier commit, in turn. startup_probe times
+# each from exec to the first complete paint of its window and reads its resident memory then;
+# for the program it then times the first response to a click (a step of the red scroll bar).
+# The rounds run once with this machine's fonts and once with DejaVu's faces only, as on a
+# machine without the metric fonts the layout is measured in. Prints the medians and their
+# ratios, and fails when the program takes more than 1.10 times the bare window's time in either.
+# Usage: scripts/with-xvfb bench/startup.sh BUILD_DIR [--previous [COMMIT]]
+#   --previous builds the program of COMMIT (default: the commit before HEAD) from a copy of
+#   that commit, in the developers' preset, and starts it in every round too.
 set -euo pipefail
-build=${1:?usage: startup.sh BUILD_DIR}
-runs=${RUNS:-15}
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:?usage: startup.sh BUILD_DIR [--previous [COMMIT]]}
+shift
+previous=
+if [[ ${1:-} == --previous ]]; then
+    previous=${2:-HEAD~1}
+fi
+runs=${RUNS:-21}
+limit=1.10
 
 [[ -n ${DISPLAY:-} ]] || { echo "startup.sh needs an X server: run it with scripts/with-xvfb" >&2; exit 2; }
+# A desktop has a session bus; without one each program would start a bus of its own.
+if [[ -z ${DBUS_SESSION_BUS_ADDRESS:-} ]]; then
+    exec dbus-run-session -- "$0" "$build" "$@"
+fi
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
 
 probe=$build/bench/startup_probe
-: > "$runtime/huemill" && : > "$runtime/bare"
-for _ in $(seq "$runs"); do
-    # Xvfb slows a client that connects right after another left: space the runs.
-    sleep 0.3
-    "$probe" "$build/app/huemill" >> "$runtime/huemill"
-    sleep 0.3
-    "$probe" "$build/bench/bare_qt_window" >> "$runtime/bare"
-done
+programs=("$build/app/huemill" "$build/bench/bare_qt_window")
+if [[ -n $previous ]]; then
+    commit=$(git -C "$root" rev-parse --short "$previous")
+    echo "building the program of commit $commit ..."
+    mkdir "$runtime/previous"
+    git -C "$root" archive "$commit" | tar -x -C "$runtime/previous"
+    if ! built=$(cd "$runtime/previous" \
+        && cmake --preset dev -DHUEMILL_BUILD_TESTS=OFF -DHUEMILL_BUILD_BENCHMARKS=OFF 2>&1 \
+        && cmake --build build --target huemill 2>&1); then
+        echo "$built" >&2
+        exit 1
+    fi
+    programs+=("$runtime/previous/build/app/huemill")
+fi
 
-median() { sort -n -k"$2" "$1" | awk -v col="$2" '{ v[NR] = $col } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-h_ms=$(median "$runtime/huemill" 1)
-b_ms=$(median "$runtime/bare" 1)
-h_kb=$(median "$runtime/huemill" 2)
-b_kb=$(median "$runtime/bare" 2)
-awk -v hm="$h_ms" -v bm="$b_ms" -v hk="$h_kb" -v bk="$b_kb" -v n="$runs" 'BEGIN {
-    printf "start-up, median of %d runs each, to the window mapped and painted:\n", n
-    printf "  huemill         %7.1f ms  %7.1f MB resident\n", hm, hk / 1024
-    printf "  bare Qt window  %7.1f ms  %7.1f MB resident\n", bm, bk / 1024
-    printf "  time ratio %.2f (limit 1.30), memory difference %+.1f MB (limit +15)\n", hm / bm, (hk - bk) / 1024
-}'
+# The red scroll bar's left arrow, in the window: the client area's 88 + 8 across, its 98 + 8
+# down under a menu bar of about 22 pixels.
+click=96,128
+
+# One pass of RUNS rounds; each line of FILE is one round: for each program its milliseconds,
+# resident kB and (the Huemill builds) first response in milliseconds.
+measure() { # FILE
+    for _ in $(seq "$runs"); do
+        local round=()
+        for program in "${programs[@]}"; do
+            # Xvfb slows a client that connects right after another left: space the runs.
+            sleep 0.3
+            if [[ $program == "$build/bench/bare_qt_window" ]]; then
+                read -r ms kb < <("$probe" "$program")
+                round+=("$ms" "$kb" -)
+            else
+                read -r ms kb response < <("$probe" --click "$click" "$program")
+                round+=("$ms" "$kb" "$response")
+            fi
+        done
+        echo "${round[*]}" >> "$1"
+    done
+}
+
+measure "$runtime/session"
+FONTCONFIG_FILE=$root/tests/qt/dejavu_only_fonts.conf measure "$runtime/dejavu"
+
+python3 - "$runtime/session" "$runtime/dejavu" "$runs" "$limit" "${previous:+$commit}" << 'EOF'
+import statistics
+import sys
+
+session, dejavu, runs, limit, commit = sys.argv[1:6]
+limit = float(limit)
+
+
+def columns(path):
+    rows = [line.split() for line in open(path) if line.strip()]
+    return list(zip(*rows))
+
+
+def median(column):
+    values = [float(value) for value in column if value != "-"]
+    return statistics.median(values) if values else float("nan")
+
+
+print(f"start-up, exec to the first complete paint, median of {runs} alternating runs each:")
+worst = 0.0
+for title, path in (("this machine's fonts", session), ("DejaVu faces only", dejavu)):
+    c = columns(path)
+    huemill, bare = median(c[0]), median(c[3])
+    ratio = huemill / bare
+    worst = max(worst, ratio)
+    line = (f"  {title + ':':22} huemill {huemill:5.1f} ms, bare Qt window {bare:5.1f} ms: "
+            f"{ratio:.2f} x (limit {limit:.2f})")
+    if commit:
+        before = median(c[6])
+        line += f"; commit {commit} {before:5.1f} ms: {huemill / before:.2f} x"
+    print(line)
+c = columns(session)
+huemill_kb, bare_kb = median(c[1]), median(c[4])
+print(f"  resident memory then: huemill {huemill_kb / 1024:.1f} MB, bare Qt window "
+      f"{bare_kb / 1024:.1f} MB: {(huemill_kb - bare_kb) / 1024:+.1f} MB (limit +15)")
+line = f"  first response to a click (a red scroll bar step): huemill {median(c[2]):.2f} ms"
+if commit:
+    line += f", commit {commit} {median(c[8]):.2f} ms"
+print(line)
+if worst > limit:
+    print(f"start-up: {worst:.2f} times the bare window's, over the limit of {limit:.2f}")
+    sys.exit(1)
+EOF

@@ -1,18 +1,27 @@
 // Times a program's start: from the fork to its first top-level window being mapped and then
 // painted (the first damage reported on it), and reads its resident memory at that moment.
-// Prints "<milliseconds> <resident kB>" and kills the program. Needs a running X server.
+// Given --click X,Y (in the window), a while after that paint it clicks there through the X
+// server and times the first response: from the press to the next damage on the window.
+// Prints "<milliseconds> <resident kB>" and, with --click, "<response milliseconds>" (or "-"
+// when nothing was painted within a second), then kills the program. Needs a running X server
+// with the DAMAGE and XTEST extensions.
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <optional>
+#include <poll.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 long residentKilobytes(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -24,11 +33,76 @@ long residentKilobytes(pid_t pid) {
     return -1;
 }
 
+double milliseconds(Clock::duration elapsed) {
+    return std::chrono::duration<double, std::milli>(elapsed).count();
+}
+
+// Waits for the next damage on the window, up to the deadline; whether it came.
+bool awaitDamage(Display* display, int damageEvent, Clock::time_point deadline) {
+    for (;;) {
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == damageEvent + XDamageNotify)
+                return true;
+        }
+        const auto left
+            = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0)
+            return false;
+        pollfd connection { ConnectionNumber(display), POLLIN, 0 };
+        poll(&connection, 1, static_cast<int>(left.count()));
+    }
+}
+
+// The first response to a click at the point of the window: milliseconds, or none.
+std::optional<double> timeClick(
+    Display* display, Window window, Damage damage, int damageEvent, int x, int y) {
+    // What the program paints in its first moments after the first paint is no response.
+    usleep(300'000);
+    XDamageSubtract(display, damage, None, None);
+    XSync(display, False);
+    while (XPending(display)) {
+        XEvent event;
+        XNextEvent(display, &event);
+    }
+    XWarpPointer(display, None, window, 0, 0, 0, 0, x, y);
+    XSync(display, False);
+    usleep(50'000);
+    while (XPending(display)) {
+        XEvent event;
+        XNextEvent(display, &event);
+    }
+    XDamageSubtract(display, damage, None, None);
+    const auto start = Clock::now();
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XFlush(display);
+    const bool painted = awaitDamage(display, damageEvent, start + std::chrono::seconds(1));
+    const auto elapsed = Clock::now() - start;
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XSync(display, False);
+    if (!painted)
+        return std::nullopt;
+    return milliseconds(elapsed);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: startup_probe PROGRAM [ARGS...]\n");
+    int first = 1;
+    std::optional<std::pair<int, int>> click;
+    if (argc > 2 && std::strcmp(argv[1], "--click") == 0) {
+        int x = 0;
+        int y = 0;
+        if (std::sscanf(argv[2], "%d,%d", &x, &y) != 2) {
+            std::fprintf(stderr, "startup_probe: --click takes X,Y\n");
+            return 2;
+        }
+        click = std::pair(x, y);
+        first = 3;
+    }
+    if (argc <= first) {
+        std::fprintf(stderr, "usage: startup_probe [--click X,Y] PROGRAM [ARGS...]\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -42,34 +116,52 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "startup_probe: the X server has no DAMAGE extension\n");
         return 2;
     }
+    int testEvent = 0;
+    int testError = 0;
+    int major = 0;
+    int minor = 0;
+    if (click && !XTestQueryExtension(display, &testEvent, &testError, &major, &minor)) {
+        std::fprintf(stderr, "startup_probe: the X server has no XTEST extension\n");
+        return 2;
+    }
     const Window root = DefaultRootWindow(display);
     XSelectInput(display, root, SubstructureNotifyMask);
     XSync(display, False);
 
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = Clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
-        execvp(argv[1], argv + 1);
+        execvp(argv[first], argv + first);
         _exit(127);
     }
 
     Window mapped = 0;
+    Damage damage = 0;
     for (;;) {
         XEvent event;
         XNextEvent(display, &event);
         if (event.type == MapNotify && !mapped && event.xmap.event == root) {
             mapped = event.xmap.window;
-            XDamageCreate(display, mapped, XDamageReportNonEmpty);
+            damage = XDamageCreate(display, mapped, XDamageReportNonEmpty);
             XSync(display, False);
         } else if (mapped && event.type == damageEvent + XDamageNotify) {
             break;
         }
     }
-    const auto elapsed = std::chrono::steady_clock::now() - start;
+    const auto elapsed = Clock::now() - start;
     const long resident = residentKilobytes(pid);
+    std::string response;
+    if (click) {
+        const auto clicked
+            = timeClick(display, mapped, damage, damageEvent, click->first, click->second);
+        char figure[32] = "-";
+        if (clicked)
+            std::snprintf(figure, sizeof figure, "%.2f", *clicked);
+        response = std::string(" ") + figure;
+    }
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
     XCloseDisplay(display);
-    std::printf("%.1f %ld\n", std::chrono::duration<double, std::milli>(elapsed).count(), resident);
+    std::printf("%.1f %ld%s\n", milliseconds(elapsed), resident, response.c_str());
     return 0;
 }

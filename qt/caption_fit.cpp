@@ -4,6 +4,7 @@
 #include "frame_widgets.h"
 #include "toolkit/control.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QStyle>
@@ -35,25 +36,44 @@ QString shownText(const Caption& caption) {
     return shown;
 }
 
+// Whether the face that draws the font is the one it names: the face the layout's sizes were
+// measured in, where the layout's captions fit as they are.
+bool drawnInItsOwnFace(const QFont& font) {
+    return QFontInfo(font).family() == font.family();
+}
+
+// The caption in a room as much larger as the font's size is to a smaller one.
+Caption scaledUp(const Caption& caption, int size, int smaller) {
+    const QSize room = caption.room.size() * size / smaller;
+    return { caption.text, caption.flags, QRect(caption.room.topLeft(), room) };
+}
+
 class CaptionKeeper : public QObject {
 public:
     CaptionKeeper(QWidget& widget, Control& model)
         : QObject(&widget)
         , m_widget(widget)
-        , m_layoutFont(widget.font()) {
+        , m_layoutFont(widget.font())
+        , m_layoutText(captionOf(widget).text)
+        , m_layoutFitsAsItIs(drawnInItsOwnFace(m_layoutFont)) {
         m_viewChange = model.viewChanged.connect([this] { fit(); });
         fit();
     }
 
 private:
     void fit() {
-        const QFont fitted = fittedFont(captionOf(m_widget), m_layoutFont);
+        const Caption caption = captionOf(m_widget);
+        const QFont fitted = m_layoutFitsAsItIs && caption.text == m_layoutText
+            ? m_layoutFont
+            : fittedFont(caption, m_layoutFont);
         if (fitted != m_widget.font())
             m_widget.setFont(fitted);
     }
 
     QWidget& m_widget;
-    QFont m_layoutFont;
+    const QFont m_layoutFont;
+    const QString m_layoutText;
+    const bool m_layoutFitsAsItIs;
     Connection m_viewChange;
 };
 
@@ -98,7 +118,18 @@ bool captionFits(const Caption& caption, const QFont& font) {
 }
 
 QFont fittedFont(const Caption& caption, const QFont& font) {
+    if (captionFits(caption, font))
+        return font;
+    // A caption's widths and heights grow about in proportion to the font's size. Each size
+    // tried in its own face loads that face at that size, so the search starts at the largest
+    // size at which the caption, measured in the font as it is, fits a room scaled up as much;
+    // from there it goes down a pixel at a time until the caption fits in the font itself.
+    const int size = font.pixelSize();
+    int start = size - 1;
+    while (start > kSmallestPixelSize && !captionFits(scaledUp(caption, size, start), font))
+        --start;
     QFont fitted = font;
+    fitted.setPixelSize(start);
     while (!captionFits(caption, fitted) && fitted.pixelSize() > kSmallestPixelSize)
         fitted.setPixelSize(fitted.pixelSize() - 1);
     return fitted;

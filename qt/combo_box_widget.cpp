@@ -153,6 +153,11 @@ void ComboBoxWidget::showPopup() {
 }
 
 void ComboBoxWidget::hidePopup() {
+    // Qt asks for this also when the box is hidden with its list closed: nothing closes then.
+    if (!view()->isVisible()) {
+        QComboBox::hidePopup();
+        return;
+    }
     m_listClosing = true;
     QComboBox::hidePopup();
     // Qt hides the list before it shows and activates the item a click or Return chose there;

@@ -27,7 +27,10 @@ QString colorText(Color color) {
 
 void mirrorControlState(QWidget& widget, const Control& control) {
     widget.setEnabled(control.enabled());
-    widget.setVisible(control.visible());
+    // A new child of a window not yet shown is not hidden: it shows with the window. Showing it
+    // now would size it to its contents first, only to be placed by the layout after.
+    if (widget.isHidden() == control.visible())
+        widget.setVisible(control.visible());
 }
 
 } // namespace huemill

@@ -55,7 +55,6 @@ MainWindow::MainWindow(TForm1& form)
     setCentralWidget(m_client);
 
     buildControls();
-    nameControlsByLabels();
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
     menuBar()->setAccessibleName(toQt(m_form.Form1.codePage(), layout.menuBarName));
     m_menus = std::make_unique<MenuBinding>(m_form.Form1, form1Layout(), *menuBar());
@@ -86,38 +85,101 @@ QSize MainWindow::clientSizeFor(int outerWidth, int outerHeight) {
 
 void MainWindow::buildControls() {
     for (const ControlLayout& layout : form1Layout().controls) {
-        QWidget* parent
-            = layout.parent == m_form.Form1.name() ? m_client : widgetFor(layout.parent);
-        QWidget* widget = createControlWidget(layout, m_form.Form1, *parent);
+        if (showsNow(layout)) {
+            addControlWidget(layout);
+            continue;
+        }
         Control& model = m_form.Form1.control(layout.name);
-        m_widgets.emplace(layout.name, widget);
-        m_controls.insert(widget, &model);
-        if (!layout.hint.empty())
-            m_hints.emplace_back(widget, toQt(m_form.Form1.codePage(), layout.hint));
-        if (takesNoFocus(layout.kind))
-            widget->setFocusPolicy(Qt::NoFocus);
-        else
-            widget->setFocusPolicy(layout.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+        m_later.push_back({ &layout, model.viewChanged.connect([this] { makeShownControls(); }) });
+    }
+    for (const ControlLayout& layout : form1Layout().controls)
+        nameByLabel(layout);
+}
+
+QWidget* MainWindow::parentFor(const ControlLayout& layout) const {
+    return layout.parent == m_form.Form1.name() ? m_client : widgetFor(layout.parent);
+}
+
+bool MainWindow::showsNow(const ControlLayout& layout) const {
+    const QWidget* parent = parentFor(layout);
+    if (!parent || !m_form.Form1.control(layout.name).visible())
+        return false;
+    // The client area takes its size from the window's model, also before it is first sized.
+    const QRect room = parent == m_client
+        ? QRect(QPoint(), clientSizeFor(m_form.Form1.width(), m_form.Form1.height()))
+        : parent->rect();
+    return room.intersects(QRect(layout.left, layout.top, layout.width, layout.height));
+}
+
+void MainWindow::addControlWidget(const ControlLayout& layout) {
+    QWidget* widget = createControlWidget(layout, m_form.Form1, *parentFor(layout));
+    Control& model = m_form.Form1.control(layout.name);
+    m_widgets.emplace(layout.name, widget);
+    m_controls.insert(widget, &model);
+    if (!layout.hint.empty())
+        m_hints.emplace_back(widget, toQt(m_form.Form1.codePage(), layout.hint));
+    if (takesNoFocus(layout.kind))
+        widget->setFocusPolicy(Qt::NoFocus);
+    else
+        widget->setFocusPolicy(layout.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void MainWindow::makeShownControls() {
+    bool made = false;
+    // In layout order, so that a parent is made before its children.
+    for (auto later = m_later.begin(); later != m_later.end();) {
+        const ControlLayout& layout = *later->layout;
+        if (!showsNow(layout)) {
+            ++later;
+            continue;
+        }
+        // The watch may be the listener now running: the signal keeps it till it returns.
+        later = m_later.erase(later);
+        addControlWidget(layout);
+        keepStackingOrder(layout);
+        nameByLabel(layout);
+        for (const ControlLayout& labelled : form1Layout().controls) {
+            if (labelled.labelledBy == layout.name)
+                nameByLabel(labelled);
+        }
+        made = true;
+    }
+    if (!made)
+        return;
+    setUpFocus();
+    showHints();
+    showFocus();
+}
+
+void MainWindow::keepStackingOrder(const ControlLayout& layout) {
+    // Under the first of its siblings that comes after it in the layout, as if made with them.
+    const auto& rows = form1Layout().controls;
+    const auto after = std::ranges::find(rows, layout.name, &ControlLayout::name) + 1;
+    for (auto row = after; row != rows.end(); ++row) {
+        if (row->parent != layout.parent)
+            continue;
+        if (QWidget* sibling = widgetFor(row->name)) {
+            widgetFor(layout.name)->stackUnder(sibling);
+            return;
+        }
     }
 }
 
-void MainWindow::nameControlsByLabels() {
-    for (const ControlLayout& layout : form1Layout().controls) {
-        if (layout.labelledBy.empty())
-            continue;
-        QWidget* labeller = widgetFor(layout.labelledBy);
-        const QString name = labeller->accessibleName();
-        QWidget* widget = widgetFor(layout.name);
-        widget->setAccessibleName(name);
-        // A label beside the control, on the same parent, is also told as what labels it.
-        auto* label = qobject_cast<QLabel*>(labeller);
-        if (label && label->parentWidget() == widget->parentWidget())
-            label->setBuddy(widget);
-        // The name box's typing field and drop-down list are read out on their own.
-        if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-            combo->lineEdit()->setAccessibleName(name);
-            combo->view()->setAccessibleName(name);
-        }
+void MainWindow::nameByLabel(const ControlLayout& layout) {
+    QWidget* labeller = layout.labelledBy.empty() ? nullptr : widgetFor(layout.labelledBy);
+    QWidget* widget = widgetFor(layout.name);
+    if (!labeller || !widget)
+        return;
+    const QString name = labeller->accessibleName();
+    widget->setAccessibleName(name);
+    // A label beside the control, on the same parent, is also told as what labels it.
+    auto* label = qobject_cast<QLabel*>(labeller);
+    if (label && label->parentWidget() == widget->parentWidget())
+        label->setBuddy(widget);
+    // The name box's typing field and drop-down list are read out on their own.
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        combo->lineEdit()->setAccessibleName(name);
+        combo->view()->setAccessibleName(name);
     }
 }
 
@@ -131,11 +193,11 @@ void MainWindow::setUpFocus() {
     std::ranges::stable_sort(ordered, {}, &ControlLayout::tabOrder);
     std::vector<QWidget*> chain;
     for (const ControlLayout* outer : ordered) {
-        if (outer->parent != m_form.Form1.name())
+        if (outer->parent != m_form.Form1.name() || !widgetFor(outer->name))
             continue;
         chain.push_back(widgetFor(outer->name));
         for (const ControlLayout* inner : ordered) {
-            if (inner->parent == outer->name)
+            if (inner->parent == outer->name && widgetFor(inner->name))
                 chain.push_back(widgetFor(inner->name));
         }
     }
@@ -147,12 +209,18 @@ void MainWindow::showWindow() {
     const Window& window = m_form.Form1;
     setWindowTitle(toQt(window.codePage(), window.text()));
     showSize();
+    makeShownControls();
     showStayOnTop();
-    for (const auto& [widget, hint] : m_hints)
-        widget->setToolTip(window.showHint() ? hint : QString());
+    showHints();
     showFocus();
     if (window.closed() && isVisible())
         close();
+}
+
+void MainWindow::showHints() {
+    const bool shown = m_form.Form1.showHint();
+    for (const auto& [widget, hint] : m_hints)
+        widget->setToolTip(shown ? hint : QString());
 }
 
 void MainWindow::showSize() {

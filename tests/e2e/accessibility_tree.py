@@ -141,12 +141,11 @@ try:
 
     check("no internal name in the main window", [], internal_names(main))
     check("focused at start", ["push button 'Set The Color'"], focused(main))
-    for role, name in [("table", "Color list"), ("menu bar", "Main menu"),
-                       ("panel", "Color mixer"), ("image", "Background sample"),
-                       ("image", "Color to add to the list")]:
+    for role, name in [("menu bar", "Main menu"), ("panel", "Color mixer"),
+                       ("image", "Background sample"), ("image", "Color to add to the list")]:
         check(f"{role} named", True, find(main, role, name) is not None)
-    check("the table is not showing outside the window", False,
-          showing(find(main, "table", "Color list")))
+    # The table beyond the window's edge is made when the full list view first shows it.
+    check("no table outside the window", None, find(main, "table", "Color list"))
 
     # Menu items tell their shortcut, or else their access key, as Qt's own menus do.
     for item, binding in [("Load List", "Alt+L"), ("Save List", "Alt+S"), ("Exit", "Ctrl+X"),
@@ -173,7 +172,7 @@ try:
 
     # The lists on: the name box, labelled by its caption whatever name it holds.
     keys("alt+o", "l")
-    box = find(main, "combo box", "Custom Color Name:")
+    box = wait_for(lambda: find(main, "combo box", "Custom Color Name:"), "name box")
     check("name box shown", True, box is not None and showing(box))
     labels = [relation.getTarget(0).name for relation in box.getRelationSet()
               if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY]
@@ -191,7 +190,7 @@ try:
     click(find(main, "push button", "Add To List"))
     view = find(main, "push button", "View Full List")
     click(view)
-    table = find(main, "table", "Color list")
+    table = wait_for(lambda: find(main, "table", "Color list"), "table")
     check("the table shows in the full list view", True, showing(table))
     check("focused with the full list view open", ["push button 'Close Full List'"],
           focused(main))

@@ -497,7 +497,7 @@ INSTANTIATE_TEST_SUITE_P(PairSaveSteps, ReadOnlyFolderTest,
         ReadOnlyKill { "TemporariesWritten", "write", 3, 0, 0 },
         ReadOnlyKill { "RecordReady", "fsync", 4, 0, 1 },
         ReadOnlyKill { "AfterTheFirstRename", "renameat", 1, 101, 1 }),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& row) { return std::string(row.param.label); });
 
 // A file that every user may write is saved through a temporary that others may not write until
 // it is in place; a save killed after its ready mark leaves it so, and the load that finishes the

@@ -187,7 +187,7 @@ TEST_P(HeldLocksTest, DelayALoadOrASaveBySecondsAtMost) {
 
 INSTANTIATE_TEST_SUITE_P(SharedFolder, HeldLocksTest,
     ::testing::Values(HeldLocks { "Exclusive", "-x", false }, HeldLocks { "Shared", "-s", true }),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& row) { return std::string(row.param.label); });
 
 // Another user's file under the values name, made before the user's first save of a new pair in a
 // sticky folder that belongs to neither of them: the save changes nothing, since it could replace
@@ -263,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(SharedFolder, PlantedRecordTest,
         PlantedRecord { "TheUsersOwnPipe", false, "mkfifo $R" },
         PlantedRecord { "TheUsersOwnHardLinkToTheNamesFile", false, "ln $N $R" },
         PlantedRecord { "TheUsersOwnFolder", false, "mkdir $R" }),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& row) { return std::string(row.param.label); });
 
 // A colleague's pair that everyone may write, in a sticky folder: the user may write both files
 // but replace neither, so both are written in place; they stay the colleague's, with his modes.
@@ -320,9 +320,9 @@ TEST_P(OldModeTest, StaysAfterASave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SharedFolder, OldModeTest,
-    ::testing::Values(04755, 02750, 02640, 0600, 0664), [](const auto& info) {
+    ::testing::Values(04755, 02750, 02640, 0600, 0664), [](const auto& row) {
         char text[8];
-        std::snprintf(text, sizeof text, "%04o", info.param);
+        std::snprintf(text, sizeof text, "%04o", row.param);
         return std::string("Mode") + text;
     });
 
@@ -392,7 +392,7 @@ INSTANTIATE_TEST_SUITE_P(SharedFolder, CraftedRecordTest,
         CraftedRecord { "TemporaryIsALinkOut", ".huemill-0123456789abcdef.tmp", "WARM.clr", true },
         CraftedRecord {
             "RecordIsALinkOut", ".huemill-0123456789abcdef.tmp", "WARM.clr", false, true }),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& row) { return std::string(row.param.label); });
 
 // A power cut before the ready mark can leave an empty record and two whole temporaries: the
 // next load reads the pair and takes them away.
@@ -487,7 +487,7 @@ INSTANTIATE_TEST_SUITE_P(SharedFolder, WaitingTemporaryTest,
     ::testing::Values(WaitingTemporary { "AsRecorded", false, false, true },
         WaitingTemporary { "ChangedSinceTheRecord", true, false, false },
         WaitingTemporary { "OfASaverThatStillRuns", false, true, false }),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& row) { return std::string(row.param.label); });
 
 } // namespace
 } // namespace huemill

@@ -109,6 +109,7 @@ private slots:
     void cleanup() { m_shown.reset(); }
 
     void everyWidgetOfTheMainWindowHasAName() {
+        m_shown->makeEveryWidget();
         QCOMPARE(unnamedIn(m_shown->window), QStringList());
         QCOMPARE(readByInternalNames(m_shown->window), QStringList());
         // Every control and menu of the program is among the widgets walked.
@@ -157,6 +158,7 @@ private slots:
     void fieldsAreReadByTheirLabels() {
         QFETCH(QString, name);
         QFETCH(QString, label);
+        m_shown->makeEveryWidget();
         QWidget* widget = m_shown->widget(name.toLatin1().constData());
         QVERIFY(widget);
         QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), label);
@@ -213,6 +215,7 @@ private slots:
             { ControlKind::StringGrid, QAccessible::Table },
         };
         QStringList wrong;
+        m_shown->makeEveryWidget();
         for (const ControlLayout& layout : form1Layout().controls) {
             QWidget* widget = m_shown->widget(std::string(layout.name).c_str());
             QVERIFY2(widget, layout.name.data());

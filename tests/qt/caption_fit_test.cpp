@@ -49,6 +49,15 @@ bool checkCaptions(const FormLayout& layout, QWidget& window) {
             qWarning() << control.name.data() << "cut:" << caption.text << "in" << caption.room;
             return false;
         }
+        // Set smaller only as far as it must be.
+        const int layoutSize
+            = control.font.face.empty() ? layout.window.font.pixelHeight : control.font.pixelHeight;
+        QFont larger = font;
+        larger.setPixelSize(font.pixelSize() + 1);
+        if (font.pixelSize() < layoutSize && captionFits(caption, larger)) {
+            qWarning() << control.name.data() << "smaller than it must be:" << font.pixelSize();
+            return false;
+        }
         if (widget->geometry() != QRect(control.left, control.top, control.width, control.height)) {
             qWarning() << control.name.data() << "moved to" << widget->geometry();
             return false;
@@ -71,6 +80,7 @@ class CaptionFitTest : public QObject {
 private slots:
     void mainWindowCaptionsAreWhole() {
         testing::ShownWindow shown;
+        shown.makeEveryWidget();
         QVERIFY(checkCaptions(form1Layout(), shown.window));
     }
 
@@ -87,6 +97,7 @@ private slots:
         if (!liberationInstalled())
             QSKIP("the Liberation fonts are not installed");
         testing::ShownWindow shown;
+        shown.makeEveryWidget();
         for (const ControlLayout& control : form1Layout().controls) {
             if (!hasCaption(control.kind))
                 continue;

@@ -107,6 +107,7 @@ private slots:
         QFETCH_GLOBAL(QByteArray, locale);
         m_language = &languageOf(locale);
         m_shown = std::make_unique<ShownWindow>(codePageOfLocale(m_language->locale));
+        m_shown->makeEveryWidget();
         action("EnableLists1")->trigger();
         QVERIFY(m_folder.isValid());
     }

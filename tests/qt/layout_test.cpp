@@ -78,7 +78,10 @@ class LayoutTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { m_shown = std::make_unique<ShownWindow>(); }
+    void init() {
+        m_shown = std::make_unique<ShownWindow>();
+        m_shown->makeEveryWidget();
+    }
     void cleanup() { m_shown.reset(); }
 
     void controlInItsRequiredPlace_data() {

@@ -3,6 +3,8 @@
 // the program opens.
 #pragma once
 
+#include "form/form1_layout.h"
+#include "form/form1_sizes.h"
 #include "qt/program_window.h"
 #include "qt/qt_text.h"
 
@@ -12,6 +14,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace huemill::testing {
 
@@ -26,6 +29,24 @@ struct ShownWindow {
 
     template<typename Widget = QWidget> Widget* widget(const char* name) {
         return window.findChild<Widget*>(QString::fromLatin1(name));
+    }
+
+    // Makes the widgets that wait to be first shown (the hidden controls', and the full list's
+    // table beyond the window's edge) by showing them, then puts the window back as it was.
+    void makeEveryWidget() {
+        std::vector<Control*> hidden;
+        for (const ControlLayout& layout : form1Layout().controls) {
+            Control& control = form.Form1.control(layout.name);
+            if (!control.visible()) {
+                hidden.push_back(&control);
+                control.setVisible(true);
+            }
+        }
+        const int width = form.Form1.width();
+        form.Form1.setWidth(form1_sizes::kFullListWidth);
+        form.Form1.setWidth(width);
+        for (Control* control : hidden)
+            control->setVisible(false);
     }
 
     QtPlatform platform;

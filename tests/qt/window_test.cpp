@@ -40,13 +40,13 @@ private slots:
         QCOMPARE(window.pos(), place);
     }
 
+    // The grid beyond the window's edge gets its widget when the window first widens over it.
     void theFullListViewShowsTheGrid() {
-        m_shown->form.StringGrid1.setVisible(true);
-        QWidget* grid = m_shown->widget("StringGrid1");
-        QWidget* client = m_shown->window.centralWidget();
-        QVERIFY(!client->rect().contains(grid->geometry()));
-        QVERIFY(!grid->isVisible());
+        QVERIFY(!m_shown->widget("StringGrid1"));
         m_shown->form.Form1.setWidth(560);
+        QWidget* grid = m_shown->widget("StringGrid1");
+        QVERIFY(grid);
+        QWidget* client = m_shown->window.centralWidget();
         QVERIFY(client->rect().contains(grid->geometry()));
         QVERIFY(grid->isVisible());
         m_shown->form.Form1.setWidth(291);
@@ -82,6 +82,34 @@ private slots:
         m_shown->form.Form1.setShowHint(true);
         QCOMPARE(button->toolTip(), hint);
         QCOMPARE(m_shown->widget("Rval")->toolTip(), QString());
+    }
+
+    // The name box and its label, hidden at start, get their widgets when they first show: in
+    // the places among their siblings that they have in the layout, with their hints.
+    void aControlHiddenAtStartIsMadeInItsPlaceWhenShown() {
+        QVERIFY(!m_shown->widget("ComboBox1"));
+        QVERIFY(!m_shown->widget("Label1"));
+        // Shown from their models alone, with nothing else of the window changing.
+        m_shown->form.Label1.setVisible(true);
+        m_shown->form.ComboBox1.setVisible(true);
+        QWidget* box = m_shown->widget("ComboBox1");
+        QVERIFY(box && box->isVisible());
+        QVERIFY(m_shown->widget("Label1")->isVisible());
+        QCOMPARE(box->toolTip(), QStringLiteral("Enter or select custom color by name here."));
+        m_shown->form.Form1.setShowHint(false);
+        QCOMPARE(box->toolTip(), QString());
+
+        QStringList stacked;
+        for (QObject* child : m_shown->widget("Panel1")->children()) {
+            if (child->isWidgetType())
+                stacked << child->objectName();
+        }
+        QStringList laidOut;
+        for (const ControlLayout& layout : form1Layout().controls) {
+            if (layout.parent == "Panel1")
+                laidOut << QString::fromUtf8(layout.name.data());
+        }
+        QCOMPARE(stacked, laidOut);
     }
 
     void focusGoesBothWays() {
