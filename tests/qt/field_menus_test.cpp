@@ -69,6 +69,12 @@ private slots:
 
         choose(name, QLineEdit::tr("&Undo"));
         QCOMPARE(m_shown->form.ComboBox1.text(), Text("ky"));
+
+        // Delete takes the selection alone, once: a second deletion would take the next letter.
+        name->setSelection(0, 1);
+        choose(name, QLineEdit::tr("Delete"));
+        QCOMPARE(m_shown->form.ComboBox1.text(), Text("y"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("S"));
         // The program is still there: Cut did not end it as Ctrl+X would have.
         QVERIFY(!m_shown->form.Form1.closed());
     }
