@@ -275,6 +275,23 @@ private slots:
         QCOMPARE(field->cursorPosition(), 3);
     }
 
+    // At the name box's limit a letter with marks goes in whole or not at all, never as its base
+    // letter alone.
+    void aLetterWithMarksAtTheLimitGoesInWholeOrNotAtAll() {
+        if (codePageOfLocale(m_language->locale).number() != 1258)
+            QSKIP("a Vietnamese case");
+        const Text full(Form1Controls::kMaxNameLength - 1, 'a');
+        m_shown->form.ComboBox1.setText(full);
+        QLineEdit* field = nameField();
+        field->setFocus();
+        field->end(false);
+        typeText(field, QStringLiteral("ồ"));
+        QCOMPARE(m_shown->form.ComboBox1.text(), full);
+        QCOMPARE(field->text(), QString(QLatin1String(full)));
+        typeText(field, QStringLiteral("o"));
+        QCOMPARE(m_shown->form.ComboBox1.text(), full + "o");
+    }
+
     // Every byte a list file may hold comes back out as it went in, in whatever language it was
     // written, also after it has been shown and edited in the name box.
     void listFilesKeepTheirBytes() {
