@@ -11,14 +11,12 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QComboBox>
-#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTableView>
@@ -26,6 +24,7 @@
 #include <stdexcept>
 
 using namespace huemill;
+using huemill::testing::chooseFromContextMenu;
 using huemill::testing::DesktopBell;
 using huemill::testing::ModalWatcher;
 using huemill::testing::ShownWindow;
@@ -164,7 +163,7 @@ private slots:
         QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
         expectRefused("Shift+Insert");
         QCOMPARE(field->cursorPosition(), 1);
-        chooseFromMenu(field, QLineEdit::tr("&Paste"));
+        chooseFromContextMenu(field, QLineEdit::tr("&Paste"));
         expectRefused("context menu's Paste");
         QCOMPARE(field->cursorPosition(), 1);
 
@@ -351,23 +350,6 @@ private:
         return found;
     }
     QLineEdit* nameField() { return m_shown->widget<QComboBox>("ComboBox1")->lineEdit(); }
-
-    // Opens the field's right-click menu and chooses the item of that caption.
-    static void chooseFromMenu(QLineEdit* field, const QString& caption) {
-        const QPoint at(4, field->height() / 2);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
-        QApplication::sendEvent(field, &event);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY(menu);
-        for (QAction* item : menu->actions()) {
-            if (item->text() == caption) {
-                item->trigger();
-                menu->close();
-                return;
-            }
-        }
-        QFAIL(qPrintable(caption));
-    }
 
     // The file dialogs that open next are answered with these paths, typed into their name field;
     // the message boxes are read and closed.
