@@ -322,6 +322,16 @@ std::size_t CodePage::shownLength(std::string_view bytes, std::size_t at) const 
     return sequence ? sequence->length : 1;
 }
 
+std::size_t CodePage::keptLength(std::string_view bytes, std::size_t maxLength) const {
+    if (bytes.size() <= maxLength)
+        return bytes.size();
+    std::size_t kept = 0;
+    for (std::size_t next = shownLength(bytes, 0); next <= maxLength;
+         next += shownLength(bytes, next))
+        kept = next;
+    return kept;
+}
+
 std::u16string CodePage::characters(std::string_view bytes) const {
     std::u16string shown;
     shown.reserve(bytes.size());

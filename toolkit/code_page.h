@@ -37,6 +37,9 @@ public:
     std::u16string characters(std::string_view bytes) const;
     // How many bytes from at show as one character: 1, or the length of a letter with marks.
     std::size_t shownLength(std::string_view bytes, std::size_t at) const;
+    // How many bytes of a text a limit of maxLength keeps: at most maxLength, and never a letter
+    // without the marks it shows composed with.
+    std::size_t keptLength(std::string_view bytes, std::size_t maxLength) const;
 
 private:
     const CodePageSequence* sequenceAt(std::string_view bytes) const;

@@ -37,7 +37,7 @@ void Control::setText(Text text) {
 }
 
 bool Control::replaceText(Text text) {
-    text = limitText(std::move(text), m_maxLength);
+    text.resize(codePage().keptLength(text, m_maxLength));
     if (text == m_text)
         return false;
     m_text = std::move(text);

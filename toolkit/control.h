@@ -19,7 +19,7 @@ class Window;
 class Control {
 public:
     // A control on its own, as the toolkit's tests make them. Its text holds maxLength bytes at
-    // most: a longer text is cut.
+    // most: a longer text is cut, before a letter whose marks the cut would leave out.
     Control(Application& app, std::string name, std::size_t maxLength = kMaxTextLength);
     // A control of a window: it registers with the window, which finds it by its name.
     Control(Window& window, std::string name, std::size_t maxLength = kMaxTextLength);

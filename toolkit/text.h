@@ -14,10 +14,4 @@ using Text = std::string;
 // cut to their first bytes.
 inline constexpr std::size_t kMaxTextLength = 255;
 
-inline Text limitText(Text text, std::size_t maxLength) {
-    if (text.size() > maxLength)
-        text.resize(maxLength);
-    return text;
-}
-
 } // namespace huemill

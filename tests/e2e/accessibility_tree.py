@@ -13,7 +13,10 @@ import tempfile
 import time
 
 import pyatspi
-from gi.repository import GLib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import atspi_session  # noqa: E402
+from atspi_session import application, check, find, listen, wait_for, walk  # noqa: E402
 
 # The names the program's code gives its controls, which a user never sees.
 INTERNAL_NAMES = {
@@ -24,42 +27,6 @@ INTERNAL_NAMES = {
     "Label2", "Label3", "Label6", "Label8", "Label9", "Label10", "AboutBox", "ProgramIcon",
     "ProductName", "Version", "Copyright", "Comments", "OKButton",
 }
-
-failures = 0
-
-
-def check(description, expected, actual):
-    global failures
-    if expected == actual:
-        print(f"ok: {description} ({actual!r})")
-    else:
-        print(f"FAILED: {description}: expected {expected!r}, saw {actual!r}")
-        failures += 1
-
-
-def wait_for(find, what):
-    for _ in range(100):
-        found = find()
-        if found is not None:
-            return found
-        time.sleep(0.05)
-    sys.exit(f"accessibility_tree: no {what}")
-
-
-def walk(node):
-    yield node
-    for index in range(node.childCount):
-        child = node.getChildAtIndex(index)
-        if child is not None:
-            yield from walk(child)
-
-
-def find(root, role, name):
-    for node in walk(root):
-        if node.getRoleName() == role and node.name == name:
-            return node
-    return None
-
 
 def focused(root):
     return [f"{node.getRoleName()} '{node.name}'" for node in walk(root)
@@ -88,15 +55,7 @@ def text_changes(node, action):
         if event.source == node:
             changes.append((event.type.minor, event.any_data))
 
-    pyatspi.Registry.registerEventListener(record, "object:text-changed")
-    action()
-    context = GLib.MainContext.default()
-    deadline = time.time() + 0.5
-    while time.time() < deadline:
-        while context.iteration(False):
-            pass
-        time.sleep(0.02)
-    pyatspi.Registry.deregisterEventListener(record, "object:text-changed")
+    listen("object:text-changed", record, action, 0.5)
     return changes
 
 
@@ -105,15 +64,6 @@ def click(node):
     subprocess.run(["xdotool", "mousemove", "--sync", str(x + width // 2), str(y + height // 2),
                     "click", "1"], check=True)
     time.sleep(0.3)
-
-
-def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for index in range(desktop.childCount):
-        app = desktop.getChildAtIndex(index)
-        if app is not None and app.name == "huemill":
-            return app
-    return None
 
 
 def window(app, name):
@@ -221,5 +171,5 @@ finally:
     program.terminate()
     program.wait()
 
-if failures:
-    sys.exit(f"accessibility_tree: {failures} checks failed")
+if atspi_session.failures:
+    sys.exit(f"accessibility_tree: {atspi_session.failures} checks failed")

@@ -13,51 +13,13 @@ import tempfile
 import time
 
 import pyatspi
-from gi.repository import GLib
 
-failures = 0
-
-
-def check(description, expected, actual):
-    global failures
-    if expected == actual:
-        print(f"ok: {description} ({actual!r})")
-    else:
-        print(f"FAILED: {description}: expected {expected!r}, saw {actual!r}")
-        failures += 1
-
-
-def wait_for(find, what):
-    for _ in range(100):
-        found = find()
-        if found is not None:
-            return found
-        time.sleep(0.05)
-    sys.exit(f"field_menus: no {what}")
-
-
-def walk(node):
-    yield node
-    for index in range(node.childCount):
-        child = node.getChildAtIndex(index)
-        if child is not None:
-            yield from walk(child)
-
-
-def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for index in range(desktop.childCount):
-        app = desktop.getChildAtIndex(index)
-        if app is not None and app.name == "huemill":
-            return app
-    return None
-
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import atspi_session  # noqa: E402
+from atspi_session import application, check, find, listen, wait_for  # noqa: E402
 
 def field(app, name):
-    for node in walk(app):
-        if node.getRoleName() == "text" and node.name == name:
-            return node
-    return None
+    return find(app, "text", name)
 
 
 def focused_menu_item(action):
@@ -68,15 +30,7 @@ def focused_menu_item(action):
         if event.detail1 == 1 and event.source.getRoleName() == "menu item":
             items.append(event.source)
 
-    pyatspi.Registry.registerEventListener(record, "object:state-changed:focused")
-    action()
-    context = GLib.MainContext.default()
-    deadline = time.time() + 1.0
-    while time.time() < deadline and not items:
-        while context.iteration(False):
-            pass
-        time.sleep(0.02)
-    pyatspi.Registry.deregisterEventListener(record, "object:state-changed:focused")
+    listen("object:state-changed:focused", record, action, 1.0, lambda: bool(items))
     return items[-1] if items else None
 
 
@@ -135,6 +89,6 @@ try:
 finally:
     program.terminate()
     program.wait()
-if failures:
+if atspi_session.failures:
     sys.exit(1)
 print("PASS")

@@ -5,11 +5,11 @@
 
 #include <QClipboard>
 #include <QComboBox>
-#include <QContextMenuEvent>
 #include <QLineEdit>
-#include <QMenu>
 
 using namespace huemill;
+using huemill::testing::chooseFromContextMenu;
+using huemill::testing::openContextMenu;
 using huemill::testing::ShownWindow;
 
 class FieldMenusTest : public QObject {
@@ -34,7 +34,7 @@ private slots:
         QFETCH(QString, field);
         QLineEdit* edit = fieldNamed(field);
         edit->selectAll();
-        QMenu* menu = openMenu(edit);
+        QMenu* menu = openContextMenu(edit);
         QVERIFY(menu);
         QStringList captions;
         for (const QAction* item : menu->actions()) {
@@ -54,21 +54,27 @@ private slots:
         QLineEdit* name = fieldNamed(QString());
         name->selectAll();
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-        choose(name, QLineEdit::tr("&Copy"));
+        chooseFromContextMenu(name, QLineEdit::tr("&Copy"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Sky"));
         QCOMPARE(m_shown->form.ComboBox1.text(), Text("Sky"));
 
         name->setSelection(0, 1);
-        choose(name, QLineEdit::tr("Cu&t"));
+        chooseFromContextMenu(name, QLineEdit::tr("Cu&t"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("S"));
         QCOMPARE(m_shown->form.ComboBox1.text(), Text("ky"));
 
         name->setCursorPosition(2);
-        choose(name, QLineEdit::tr("&Paste"));
+        chooseFromContextMenu(name, QLineEdit::tr("&Paste"));
         QCOMPARE(m_shown->form.ComboBox1.text(), Text("kyS"));
 
-        choose(name, QLineEdit::tr("&Undo"));
+        chooseFromContextMenu(name, QLineEdit::tr("&Undo"));
         QCOMPARE(m_shown->form.ComboBox1.text(), Text("ky"));
+
+        // Delete takes the selection alone, once: a second deletion would take the next letter.
+        name->setSelection(0, 1);
+        chooseFromContextMenu(name, QLineEdit::tr("Delete"));
+        QCOMPARE(m_shown->form.ComboBox1.text(), Text("y"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("S"));
         // The program is still there: Cut did not end it as Ctrl+X would have.
         QVERIFY(!m_shown->form.Form1.closed());
     }
@@ -78,27 +84,6 @@ private:
         if (name.isEmpty())
             return m_shown->widget<QComboBox>("ComboBox1")->lineEdit();
         return m_shown->window.findChild<QLineEdit*>(name);
-    }
-
-    static QMenu* openMenu(QLineEdit* field) {
-        field->setFocus();
-        const QPoint at(4, field->height() / 2);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
-        QApplication::sendEvent(field, &event);
-        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    }
-
-    static void choose(QLineEdit* field, const QString& caption) {
-        QMenu* menu = openMenu(field);
-        QVERIFY(menu);
-        for (QAction* item : menu->actions()) {
-            if (item->text() == caption) {
-                item->trigger();
-                menu->close();
-                return;
-            }
-        }
-        QFAIL(qPrintable(caption));
     }
 
     std::unique_ptr<ShownWindow> m_shown;

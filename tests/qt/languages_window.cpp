@@ -24,6 +24,7 @@
 #include <stdexcept>
 
 using namespace huemill;
+using huemill::testing::chooseFromContextMenu;
 using huemill::testing::DesktopBell;
 using huemill::testing::ModalWatcher;
 using huemill::testing::ShownWindow;
@@ -163,6 +164,9 @@ private slots:
         QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
         expectRefused("Shift+Insert");
         QCOMPARE(field->cursorPosition(), 1);
+        chooseFromContextMenu(field, QLineEdit::tr("&Paste"));
+        expectRefused("context menu's Paste");
+        QCOMPARE(field->cursorPosition(), 1);
 
         QMimeData dropped;
         dropped.setText(word);
@@ -269,6 +273,23 @@ private slots:
         QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(field->text(), QStringLiteral("Hồng"));
         QCOMPARE(field->cursorPosition(), 3);
+    }
+
+    // At the name box's limit a letter with marks goes in whole or not at all, never as its base
+    // letter alone.
+    void aLetterWithMarksAtTheLimitGoesInWholeOrNotAtAll() {
+        if (codePageOfLocale(m_language->locale).number() != 1258)
+            QSKIP("a Vietnamese case");
+        const Text full(Form1Controls::kMaxNameLength - 1, 'a');
+        m_shown->form.ComboBox1.setText(full);
+        QLineEdit* field = nameField();
+        field->setFocus();
+        field->end(false);
+        typeText(field, QStringLiteral("ồ"));
+        QCOMPARE(m_shown->form.ComboBox1.text(), full);
+        QCOMPARE(field->text(), QString(QLatin1String(full)));
+        typeText(field, QStringLiteral("o"));
+        QCOMPARE(m_shown->form.ComboBox1.text(), full + "o");
     }
 
     // Every byte a list file may hold comes back out as it went in, in whatever language it was

@@ -1,6 +1,6 @@
 // The program's main window on the real Qt platform, started as the program starts it, shown and
 // active, for tests that drive it through its widgets; and a watcher that answers the modal boxes
-// the program opens.
+// the program opens, and a field's right-click menu opened and chosen from.
 #pragma once
 
 #include "form/form1_layout.h"
@@ -9,6 +9,8 @@
 #include "qt/qt_text.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -55,6 +57,29 @@ struct ShownWindow {
     TForm1& form = program.program.form;
     MainWindow& window = program.window;
 };
+
+// Opens a field's right-click menu as a right click near its left end does; null when none opens.
+inline QMenu* openContextMenu(QWidget* field) {
+    field->setFocus();
+    const QPoint at(4, field->height() / 2);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
+    QApplication::sendEvent(field, &event);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+// Chooses the item of that caption from a field's right-click menu.
+inline void chooseFromContextMenu(QWidget* field, const QString& caption) {
+    QMenu* menu = openContextMenu(field);
+    QVERIFY(menu);
+    for (QAction* item : menu->actions()) {
+        if (item->text() == caption) {
+            item->trigger();
+            menu->close();
+            return;
+        }
+    }
+    QFAIL(qPrintable(caption));
+}
 
 // Every short while, hands the modal widget on top (if any) to a handler, which must close it.
 class ModalWatcher {

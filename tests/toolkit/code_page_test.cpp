@@ -183,6 +183,11 @@ TEST(CodePageTest, ShowsALetterWithMarksComposedWhereItIsTheirComposition) {
     EXPECT_EQ(vietnamese.characters("\xCC"), u"\u0300");
     EXPECT_EQ(vietnamese.shownLength("H\xF4\xCC", 1), 2U);
     EXPECT_EQ(vietnamese.shownLength("H\xF4\xCC", 0), 1U);
+    // A limit keeps a letter with its marks or leaves the letter out.
+    EXPECT_EQ(vietnamese.keptLength("H\xF4\xCCng", 2), 1U);
+    EXPECT_EQ(vietnamese.keptLength("H\xF4\xCCng", 3), 3U);
+    EXPECT_EQ(vietnamese.keptLength("H\xF4\xCCng", 9), 5U);
+    EXPECT_EQ(vietnamese.keptLength("A\xCC", 1), 1U);
     // Hebrew presentation forms are no composition: letter and points stay.
     EXPECT_EQ(findCodePage(1255)->characters("\xF9\xCC\xD1"), u"\u05E9\u05BC\u05C1");
 }

@@ -51,6 +51,22 @@ TEST_F(ToolkitTest, TextsAreCutTo255BytesUnlessTheControlHasALimitOfItsOwn) {
     EXPECT_EQ(label.text(), "Sam");
 }
 
+TEST(ControlLimitTest, ACutKeepsALetterWithItsMarksOrLeavesItOut) {
+    testing::FakePlatform platform;
+    Application app { platform, *findCodePage(1258) };
+    EditBox name { app, "name", 4 };
+    int changes = 0;
+    name.onChange = [&] { ++changes; };
+    name.userEdit("H\xF4\xCCng");
+    EXPECT_EQ(name.text(), "H\xF4\xCCn");
+    name.setText("abc");
+    changes = 0;
+    // At the limit, the letter typed with its mark does not go in as its base letter alone.
+    name.userEdit("abc\xF4\xCC");
+    EXPECT_EQ(name.text(), "abc");
+    EXPECT_EQ(changes, 0);
+}
+
 TEST_F(ToolkitTest, ComboBoxItemsAndGridColumnsAreCutToTheirLimits) {
     ComboBox combo { app, "combo", 4 };
     combo.userType("abcdef");
