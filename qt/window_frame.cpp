@@ -232,7 +232,10 @@ void setFixedDialogFrame(QWidget& window) {
     if (!connection)
         return;
     const auto id = static_cast<xcb_window_t>(window.winId());
-    setAtomProperty(connection, id, "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_DIALOG");
+    // A utility window: kwin and xfwm4 offer minimising a dialog whatever the Motif hints say,
+    // but not a utility window, and GNOME Shell attaches modal dialogs to their main window but
+    // leaves a utility window where it is put, in the middle of the screen.
+    setAtomProperty(connection, id, "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_UTILITY");
     const std::uint32_t motif[5] = { kMotifHasFunctions | kMotifHasDecorations, kMotifFunctionMove,
         kMotifDecorationBorder | kMotifDecorationTitle, 0, 0 };
     const xcb_atom_t motifHints = atom(connection, "_MOTIF_WM_HINTS");

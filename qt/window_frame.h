@@ -1,6 +1,6 @@
 // What the window manager is asked for a dialog's frame on X11: the standard hints for a title
-// bar and border with no window menu and no minimise, maximise or close buttons (EWMH window type
-// and Motif hints), an empty title kept empty, and the frame's extents, so that the whole frame
+// bar and border with no window menu and no minimise, maximise or close buttons (the EWMH utility
+// window type, which no window manager offers to minimise, and Motif hints), an empty title kept empty, and the frame's extents, so that the whole frame
 // and not only the client area is centred on the screen. A window manager that does not tell the
 // frame beforehand (kwin) sets it once the window is mapped: the window is placed by its owner's
 // frame until then, and by its own as soon as it is known. Elsewhere (the offscreen platform of

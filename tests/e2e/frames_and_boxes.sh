@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The built program under a real window manager, looked at as a person sees it: the about
-# dialog's frame (empty title, dialog type, title bar and border only, no window menu, minimise,
+# dialog's frame (empty title, utility window type, title bar and border only, no window menu, minimise,
 # maximise or close functions asked for) centred on the screen; the warning box, the colour
 # chooser and the error box centred, the error's long message wrapped within half the screen's
 # width; the name box and the factor field white on the grey panel; the name box's drop-down rows
@@ -34,7 +34,7 @@ about=$(new_active_window "$main")
 sleep 0.3
 shoot about
 check "about dialog's title is empty" "" "$(property "$about" _NET_WM_NAME)"
-check "about dialog's window type" _NET_WM_WINDOW_TYPE_DIALOG "$(property "$about" _NET_WM_WINDOW_TYPE)"
+check "about dialog's window type" _NET_WM_WINDOW_TYPE_UTILITY "$(property "$about" _NET_WM_WINDOW_TYPE)"
 check "about dialog asks for moving only, and title bar and border" "0x3, 0x4, 0xa, 0x0, 0x0" \
     "$(property "$about" _MOTIF_WM_HINTS)"
 allowed=$(property "$about" _NET_WM_ALLOWED_ACTIONS)
@@ -44,10 +44,10 @@ refused() { # action, description: the about dialog's actions leave it out
         { echo "FAILED: $wm allows the about dialog's $2"; failures=$((failures + 1)); }
 }
 refused MAXIMIZE "no maximise"
-# Openbox and xfwm4 offer closing whatever the hints say (the dialog ignores it); kwin offers
-# minimising every dialog with a main window on screen, and mutter none.
+# Openbox and xfwm4 offer closing whatever the hints say (the dialog ignores it), and openbox
+# minimising too.
 [[ $wm == KWin || $wm == Mutter ]] && refused CLOSE "no close"
-[[ $wm == Mutter ]] && refused MINIMIZE "no minimise"
+[[ $wm != Openbox ]] && refused MINIMIZE "no minimise"
 check_centred "about dialog's frame centred on the screen" "$about"
 # OK at 111, 178, 77 by 27: the check mark's green, drawn from the picture 2 pixels in.
 read -r ax ay _ _ <<< "$(geometry "$about")"
