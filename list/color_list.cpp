@@ -92,25 +92,23 @@ void ColorList::EnableLists1Click() {
 }
 
 void ColorList::enableLists() {
-    form.Save1.setEnabled(true);
-    form.Label1.setVisible(true);
-    form.ComboBox1.setVisible(true);
-    form.AddToLstBtn.setEnabled(true);
-    form.DelFrLstBtn.setEnabled(true);
-    form.ViewLstBtn.setEnabled(true);
-    form.EnableLists1.setText(form1_captions::kDisableLists);
+    showLists(true);
 }
 
 void ColorList::disableLists() {
     if (form.ViewLstBtn.text() == form1_captions::kCloseFullList)
         ViewLstBtnClick();
-    form.Save1.setEnabled(false);
-    form.Label1.setVisible(false);
-    form.ComboBox1.setVisible(false);
-    form.AddToLstBtn.setEnabled(false);
-    form.DelFrLstBtn.setEnabled(false);
-    form.ViewLstBtn.setEnabled(false);
-    form.EnableLists1.setText(form1_captions::kEnableLists);
+    showLists(false);
+}
+
+void ColorList::showLists(bool shown) {
+    form.Save1.setEnabled(shown);
+    form.Label1.setVisible(shown);
+    form.ComboBox1.setVisible(shown);
+    form.AddToLstBtn.setEnabled(shown);
+    form.DelFrLstBtn.setEnabled(shown);
+    form.ViewLstBtn.setEnabled(shown);
+    form.EnableLists1.setText(shown ? form1_captions::kDisableLists : form1_captions::kEnableLists);
 }
 
 void ColorList::ViewLstBtnClick() {

@@ -27,6 +27,9 @@ public:
     void disableLists();
 
 private:
+    // The controls and the menu caption that enabling or disabling the lists changes.
+    void showLists(bool shown);
+
     Form1Controls& form;
     Refresh& refresh;
 };
