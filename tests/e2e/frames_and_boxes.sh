@@ -75,8 +75,12 @@ keys alt+o l
 read -r mx my mw mh <<< "$(geometry "$main")"
 client_top=$((my + mh - 338))
 xdotool mousemove $((mx + 30)) $((client_top + 248)) click 1
-sleep 0.3
-shoot fields
+# The field repaints once the click is through, which under mutter can take more than a moment.
+for _ in $(seq 20); do
+    sleep 0.15
+    shoot fields
+    [[ $(pixel fields $((mx + 275)) $((client_top + 247))) == FFFFFF ]] && break
+done
 # GroupBox1 at 8, 7 frames the radio buttons from 24 down: its top line, the shadow grey, runs
 # through the caption's middle, above the first button.
 group_line=$(convert "$work/fields.png" -crop "1x40+$((mx + 130))+$((client_top + 7))" +repage \
