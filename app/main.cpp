@@ -1,7 +1,9 @@
 // Start-up: the application on the window system (app/qt_application.h), the program and its
 // main window (qt/program_window.h) with the program's icon, shown, and the event loop until
-// the window closes. Nothing is read or saved: no settings; the command line's arguments are
+// the window closes. The fonts' configuration and database load on another thread meanwhile
+// (app/font_preload.h). Nothing is read or saved: no settings; the command line's arguments are
 // neither read nor given to Qt. The language's code page is read from the environment here, once.
+#include "app/font_preload.h"
 #include "app/qt_application.h"
 #include "qt/program_window.h"
 
@@ -9,7 +11,9 @@
 #include <QIcon>
 
 int main(int argc, char* argv[]) {
+    const huemill::FontConfigurationLoad fontConfiguration;
     const auto application = huemill::createApplication(argc, argv);
+    const huemill::FontDatabaseLoad fontDatabase(fontConfiguration);
 
     huemill::QtPlatform platform(huemill::codePageOfEnvironment());
     huemill::ProgramWindow program(platform);

@@ -1,10 +1,10 @@
-// Times a program's start: from the fork to its first top-level window being mapped and then
-// painted (the first damage reported on it), and reads its resident memory at that moment.
-// Given --click X,Y (in the window), a while after that paint it clicks there through the X
-// server and times the first response: from the press to the next damage on the window.
-// Prints "<milliseconds> <resident kB>" and, with --click, "<response milliseconds>" (or "-"
-// when nothing was painted within a second), then kills the program. Needs a running X server
-// with the DAMAGE and XTEST extensions.
+// Times a program's start: from the fork to its first top-level window being mapped, and to
+// that window's first paint (the first drawing on it after the map), and reads its resident
+// memory then. Given --click X,Y (in the window), a while after that paint it clicks there
+// through the X server and times the first response: from the press to the next drawing on the
+// window. Prints "<map milliseconds> <paint milliseconds> <resident kB>" and, with --click,
+// "<response milliseconds>" (or "-" when nothing was drawn within a second), then kills the
+// program. Needs a running X server with the DAMAGE and XTEST extensions.
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <poll.h>
 #include <string>
@@ -37,13 +38,14 @@ double milliseconds(Clock::duration elapsed) {
     return std::chrono::duration<double, std::milli>(elapsed).count();
 }
 
-// Waits for the next damage on the window, up to the deadline; whether it came.
-bool awaitDamage(Display* display, int damageEvent, Clock::time_point deadline) {
+// Waits for the next drawing on the window, up to the deadline; whether it came.
+bool awaitDamage(Display* display, Window window, int damageEvent, Clock::time_point deadline) {
     for (;;) {
         while (XPending(display)) {
             XEvent event;
             XNextEvent(display, &event);
-            if (event.type == damageEvent + XDamageNotify)
+            if (event.type == damageEvent + XDamageNotify
+                && reinterpret_cast<const XDamageNotifyEvent&>(event).drawable == window)
                 return true;
         }
         const auto left
@@ -56,11 +58,9 @@ bool awaitDamage(Display* display, int damageEvent, Clock::time_point deadline) 
 }
 
 // The first response to a click at the point of the window: milliseconds, or none.
-std::optional<double> timeClick(
-    Display* display, Window window, Damage damage, int damageEvent, int x, int y) {
+std::optional<double> timeClick(Display* display, Window window, int damageEvent, int x, int y) {
     // What the program paints in its first moments after the first paint is no response.
     usleep(300'000);
-    XDamageSubtract(display, damage, None, None);
     XSync(display, False);
     while (XPending(display)) {
         XEvent event;
@@ -73,11 +73,10 @@ std::optional<double> timeClick(
         XEvent event;
         XNextEvent(display, &event);
     }
-    XDamageSubtract(display, damage, None, None);
     const auto start = Clock::now();
     XTestFakeButtonEvent(display, 1, True, CurrentTime);
     XFlush(display);
-    const bool painted = awaitDamage(display, damageEvent, start + std::chrono::seconds(1));
+    const bool painted = awaitDamage(display, window, damageEvent, start + std::chrono::seconds(1));
     const auto elapsed = Clock::now() - start;
     XTestFakeButtonEvent(display, 1, False, CurrentTime);
     XSync(display, False);
@@ -135,16 +134,24 @@ int main(int argc, char* argv[]) {
         _exit(127);
     }
 
+    // The server reports a window's whole area as drawn when a damage watch is made on a window
+    // already shown: the watch is made on each top-level window as it is created, before it
+    // can be shown, so that only the program's own drawing is reported.
+    std::map<Window, Damage> watches;
     Window mapped = 0;
-    Damage damage = 0;
+    Clock::duration mapElapsed {};
     for (;;) {
         XEvent event;
         XNextEvent(display, &event);
-        if (event.type == MapNotify && !mapped && event.xmap.event == root) {
+        if (event.type == CreateNotify && event.xcreatewindow.parent == root) {
+            watches.emplace(event.xcreatewindow.window,
+                XDamageCreate(display, event.xcreatewindow.window, XDamageReportRawRectangles));
+        } else if (event.type == MapNotify && !mapped && event.xmap.event == root
+            && watches.contains(event.xmap.window)) {
             mapped = event.xmap.window;
-            damage = XDamageCreate(display, mapped, XDamageReportNonEmpty);
-            XSync(display, False);
-        } else if (mapped && event.type == damageEvent + XDamageNotify) {
+            mapElapsed = Clock::now() - start;
+        } else if (mapped && event.type == damageEvent + XDamageNotify
+            && reinterpret_cast<const XDamageNotifyEvent&>(event).drawable == mapped) {
             break;
         }
     }
@@ -152,8 +159,7 @@ int main(int argc, char* argv[]) {
     const long resident = residentKilobytes(pid);
     std::string response;
     if (click) {
-        const auto clicked
-            = timeClick(display, mapped, damage, damageEvent, click->first, click->second);
+        const auto clicked = timeClick(display, mapped, damageEvent, click->first, click->second);
         char figure[32] = "-";
         if (clicked)
             std::snprintf(figure, sizeof figure, "%.2f", *clicked);
@@ -162,6 +168,7 @@ int main(int argc, char* argv[]) {
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
     XCloseDisplay(display);
-    std::printf("%.1f %ld%s\n", milliseconds(elapsed), resident, response.c_str());
+    std::printf("%.1f %.1f %ld%s\n", milliseconds(mapElapsed), milliseconds(elapsed), resident,
+        response.c_str());
     return 0;
 }
