@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <fontconfig/fontconfig.h>
 #include <sched.h>
+#include <system_error>
 
 namespace huemill {
 namespace {
@@ -20,11 +21,18 @@ void keepOffProcessor(int busy) {
     sched_setaffinity(0, sizeof allowed, &allowed);
 }
 
+// Where no thread can be started, nothing is done ahead: Qt does the work when it needs it.
 template<typename Work> std::future<void> offMainProcessor(Work work) {
-    return std::async(std::launch::async, [mainProcessor = sched_getcpu(), work] {
-        keepOffProcessor(mainProcessor);
-        work();
-    });
+    try {
+        return std::async(std::launch::async, [mainProcessor = sched_getcpu(), work] {
+            keepOffProcessor(mainProcessor);
+            work();
+        });
+    } catch (const std::system_error&) {
+        std::promise<void> nothing;
+        nothing.set_value();
+        return nothing.get_future();
+    }
 }
 
 } // namespace
