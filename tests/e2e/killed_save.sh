@@ -10,15 +10,6 @@ program=${1:?usage: killed_save.sh PATH_TO_HUEMILL}
 command -v strace > /dev/null || { echo "SKIP: strace (package strace) is not installed"; exit 0; }
 
 . "$(dirname "$0")/../support/session.sh" killed_save.sh
-# File > Save List or File > Load List (key s or l) of a file through the real dialog.
-through_dialog() {
-    xdotool windowfocus --sync "$main"
-    keys alt+f "$1"
-    dialog=$(window_named "$2")
-    xdotool windowfocus --sync "$dialog"
-    type_text "$3"
-    keys Return
-}
 bytes() { od -An -c "$1" | tr -s ' ' | tr -d '\n'; }
 
 old_names='Old\r\n' old_values='#010203\r\n\r\n'

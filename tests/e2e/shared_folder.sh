@@ -30,14 +30,6 @@ plain=(setpriv --bounding-set=-fowner,-dac_override,-dac_read_search,-chown,-fse
 title='^Huemill - Final Beta$'
 # The main window and, while one is up, the error box, which has the program's title too.
 windows() { xdotool search --onlyvisible --name "$title" 2> /dev/null | wc -l; }
-through_dialog() { # key s or l, dialog name, file
-    xdotool windowfocus --sync "$main"
-    keys alt+f "$1"
-    dialog=$(window_named "$2")
-    xdotool windowfocus --sync "$dialog"
-    type_text "$3"
-    keys Return
-}
 # Seconds until an error box is up, at most ten; an empty answer when none came.
 seconds_to_error_box() {
     local start=$SECONDS

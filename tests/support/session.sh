@@ -48,3 +48,13 @@ start_program() {
 }
 keys() { xdotool key --delay 40 "$@"; sleep 0.2; }
 type_text() { xdotool type --delay 30 "$1"; sleep 0.2; }
+# File > Save List or File > Load List (key s or l) of a file through the real dialog, whose
+# title matches the pattern: through_dialog KEY TITLE FILE.
+through_dialog() {
+    xdotool windowfocus --sync "$main"
+    keys alt+f "$1"
+    dialog=$(window_named "$2")
+    xdotool windowfocus --sync "$dialog"
+    type_text "$3"
+    keys Return
+}
