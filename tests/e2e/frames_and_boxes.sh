@@ -74,13 +74,19 @@ xdotool windowactivate --sync "$main" 2> /dev/null || true
 keys alt+o l
 read -r mx my mw mh <<< "$(geometry "$main")"
 client_top=$((my + mh - 338))
+# Shots until the pixel at X, Y (on the screen) is white, for up to about three seconds: under
+# mutter, and in a slow build, a step can take more than a moment to show.
+until_white() {
+    for _ in $(seq 20); do
+        shoot fields
+        [[ $(pixel fields "$1" "$2") == FFFFFF ]] && return
+        sleep 0.15
+    done
+}
+# The click on Factor is made once the name box is up, when the menu has surely gone.
+until_white $((mx + 150)) $((client_top + 316))
 xdotool mousemove $((mx + 30)) $((client_top + 248)) click 1
-# The field repaints once the click is through, which under mutter can take more than a moment.
-for _ in $(seq 20); do
-    sleep 0.15
-    shoot fields
-    [[ $(pixel fields $((mx + 275)) $((client_top + 247))) == FFFFFF ]] && break
-done
+until_white $((mx + 275)) $((client_top + 247))
 # GroupBox1 at 8, 7 frames the radio buttons from 24 down: its top line, the shadow grey, runs
 # through the caption's middle, above the first button.
 group_line=$(convert "$work/fields.png" -crop "1x40+$((mx + 130))+$((client_top + 7))" +repage \
