@@ -19,13 +19,7 @@ killed_save() { # label, strace injection, expected names and values on disk aft
     printf "$old_names" > "$work/warm.clr"
     printf "$old_values" > "$work/warm.hex"
     start_program strace -f -o /dev/null -e trace=renameat,fsync -e inject="$2" "$program"
-    # The red channel 200 (#C8FFFF), then Options > Enable Lists, the name Warm, Add To List.
-    keys Tab ctrl+a
-    type_text 200
-    keys alt+o l
-    keys Tab Tab Tab
-    type_text Warm
-    keys Tab Tab space
+    make_list
     through_dialog s 'Save|save' "$work/warm.clr"
     for _ in $(seq 50); do kill -0 "$pid" 2> /dev/null || break; sleep 0.1; done
     kill -0 "$pid" 2> /dev/null && fail "$1: the save was not killed"

@@ -48,15 +48,6 @@ no_error_box() { # label; a wait for a lock would show after two seconds
     check "$1: no error box" 1 "$(windows)"
 }
 bytes() { od -An -c "$1" | tr -s ' ' | tr -d '\n'; }
-# The red channel 200 (#C8FFFF), then Options > Enable Lists, the name Warm, Add To List.
-make_list() {
-    keys Tab ctrl+a
-    type_text 200
-    keys alt+o l
-    keys Tab Tab Tab
-    type_text Warm
-    keys Tab Tab space
-}
 quit_program() {
     xdotool windowfocus --sync "$main"
     keys ctrl+x

@@ -48,6 +48,16 @@ start_program() {
 }
 keys() { xdotool key --delay 40 "$@"; sleep 0.2; }
 type_text() { xdotool type --delay 30 "$1"; sleep 0.2; }
+# A list of one entry from a fresh window: the red channel 200 (#C8FFFF), then Options > Enable
+# Lists, the name Warm, Add To List.
+make_list() {
+    keys Tab ctrl+a
+    type_text 200
+    keys alt+o l
+    keys Tab Tab Tab
+    type_text Warm
+    keys Tab Tab space
+}
 # File > Save List or File > Load List (key s or l) of a file through the real dialog, whose
 # title matches the pattern: through_dialog KEY TITLE FILE.
 through_dialog() {
