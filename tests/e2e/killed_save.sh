@@ -19,12 +19,7 @@ killed_save() { # label, strace injection, expected names and values on disk aft
     printf "$old_names" > "$work/warm.clr"
     printf "$old_values" > "$work/warm.hex"
     start_program strace -f -o /dev/null -e trace=renameat,fsync -e inject="$2" "$program"
-    make_list
-    through_dialog s 'Save|save' "$work/warm.clr"
-    for _ in $(seq 50); do kill -0 "$pid" 2> /dev/null || break; sleep 0.1; done
-    kill -0 "$pid" 2> /dev/null && fail "$1: the save was not killed"
-    wait "$pid" || true
-    pid=
+    save_killed "$1" "$work/warm.clr"
     check "$1: names file on disk" "$(printf "$3" | bytes /dev/stdin)" "$(bytes "$work/warm.clr")"
     check "$1: values file on disk" "$(printf "$4" | bytes /dev/stdin)" "$(bytes "$work/warm.hex")"
     check "$1: records of the step" 1 "$(ls -A "$work" | grep -c '^\.huemill-.*\.save$' || true)"

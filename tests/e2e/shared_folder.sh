@@ -138,12 +138,7 @@ killed_then_loaded() { # label, folder mode during the save, strace call, inject
     printf "$old_values" > "$dir/warm.hex"
     chmod "$2" "$dir"
     start_program strace -f -o /dev/null -e trace="$3" -e inject="$4" "${plain[@]}" "$program"
-    make_list
-    through_dialog s 'Save|save' "$dir/warm.clr"
-    for _ in $(seq 50); do kill -0 "$pid" 2> /dev/null || break; sleep 0.1; done
-    kill -0 "$pid" 2> /dev/null && fail "$1: the save was not killed"
-    wait "$pid" || true
-    pid=
+    save_killed "$1" "$dir/warm.clr"
     chmod a-w "$dir"
     start_program "${plain[@]}" "$program"
     through_dialog l 'Open|open|Load' "$dir/warm.clr"

@@ -394,6 +394,18 @@ protected:
         }
     }
 
+    // A folder of the user's own, where the user saved the old pair as the names file.
+    void makeUsersOldPair(const std::string& where, const std::string& names) {
+        fs::create_directory(where);
+        ASSERT_EQ(::chown(where.c_str(), kUser, kUser), 0);
+        ASSERT_EQ(asUser(kUser, {}, userState,
+                      [&] {
+                          save(names, kOld);
+                          return 0;
+                      }),
+            0);
+    }
+
     static constexpr uid_t kColleague = 54321;
     static constexpr uid_t kUser = 54322;
     static constexpr gid_t kTeam = 54330;
@@ -466,14 +478,7 @@ TEST_P(ReadOnlyFolderTest, LoadsTheWholePairThatIsOnDisk) {
     const ReadOnlyKill& row = GetParam();
     const std::string where = folder.path("stick");
     const std::string names = where + "/WARM.clr";
-    fs::create_directory(where);
-    ASSERT_EQ(::chown(where.c_str(), kUser, kUser), 0);
-    ASSERT_EQ(asUser(kUser, {}, userState,
-                  [&] {
-                      save(names, kOld);
-                      return 0;
-                  }),
-        0);
+    ASSERT_NO_FATAL_FAILURE(makeUsersOldPair(where, names));
     ASSERT_EQ(asUser(
                   kUser, {}, userState,
                   [&] {
@@ -505,14 +510,7 @@ INSTANTIATE_TEST_SUITE_P(PairSaveSteps, ReadOnlyFolderTest,
 TEST_F(UsersTest, ATemporaryIsClosedToOthersUntilItIsInPlace) {
     const std::string where = folder.path("open");
     const std::string names = where + "/WARM.clr";
-    fs::create_directory(where);
-    ASSERT_EQ(::chown(where.c_str(), kUser, kUser), 0);
-    ASSERT_EQ(asUser(kUser, {}, userState,
-                  [&] {
-                      save(names, kOld);
-                      return 0;
-                  }),
-        0);
+    ASSERT_NO_FATAL_FAILURE(makeUsersOldPair(where, names));
     for (const char* file : { "/WARM.clr", "/WARM.hex" })
         ASSERT_EQ(::chmod((where + file).c_str(), 0666), 0);
     ASSERT_EQ(asUser(

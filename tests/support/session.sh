@@ -58,6 +58,17 @@ make_list() {
     type_text Warm
     keys Tab Tab space
 }
+# In a program started to be killed during its save (an strace injection), the one-entry list
+# saved as the names file FILE; fails LABEL when the program is still alive five seconds later:
+# save_killed LABEL FILE.
+save_killed() {
+    make_list
+    through_dialog s 'Save|save' "$2"
+    for _ in $(seq 50); do kill -0 "$pid" 2> /dev/null || break; sleep 0.1; done
+    kill -0 "$pid" 2> /dev/null && fail "$1: the save was not killed"
+    wait "$pid" || true
+    pid=
+}
 # File > Save List or File > Load List (key s or l) of a file through the real dialog, whose
 # title matches the pattern: through_dialog KEY TITLE FILE.
 through_dialog() {
