@@ -1,10 +1,12 @@
 // Start-up: the application on the window system (app/qt_application.h), the program and its
 // main window (qt/program_window.h) with the program's icon, shown, and the event loop until
-// the window closes. The fonts' configuration and database load on another thread meanwhile
-// (app/font_preload.h). Nothing is read or saved: no settings; the command line's arguments are
-// neither read nor given to Qt. The language's code page is read from the environment here, once.
+// the window closes. The fonts' configuration and database load, and the session bus connects, on
+// other threads meanwhile (app/font_preload.h, app/session_bus_connection.h). Nothing is read or
+// saved: no settings; the command line's arguments are neither read nor given to Qt. The language's
+// code page is read from the environment here, once.
 #include "app/font_preload.h"
 #include "app/qt_application.h"
+#include "app/session_bus_connection.h"
 #include "qt/program_window.h"
 
 #include <QApplication>
@@ -14,6 +16,7 @@ int main(int argc, char* argv[]) {
     const huemill::FontConfigurationLoad fontConfiguration;
     const auto application = huemill::createApplication(argc, argv);
     const huemill::FontDatabaseLoad fontDatabase(fontConfiguration);
+    const huemill::SessionBusConnection sessionBus;
 
     huemill::QtPlatform platform(huemill::codePageOfEnvironment());
     huemill::ProgramWindow program(platform);

@@ -1,5 +1,6 @@
 #include "fonts.h"
 
+#include <QFontInfo>
 #include <array>
 
 namespace huemill {
@@ -51,6 +52,14 @@ QFont layoutFont(const LayoutFont& named, const QFont& inherited) {
     if (substitution)
         font.setStyleHint(substitution->kind);
     return font;
+}
+
+void loadLayoutFaces(const FormLayout& layout, const QFont& windowFont) {
+    QFontInfo(windowFont).family();
+    for (const ControlLayout& control : layout.controls) {
+        if (!control.font.face.empty())
+            QFontInfo(layoutFont(control.font, windowFont)).family();
+    }
 }
 
 } // namespace huemill

@@ -19,4 +19,9 @@ QString substituteFace(std::string_view face);
 // font unchanged.
 QFont layoutFont(const LayoutFont& named, const QFont& inherited);
 
+// Loads each face the layout names, at its size, as the window's first text would: done ahead of
+// anything that speaks to a screen reader, whose first call waits for the session bus, which the
+// program connects on another thread meanwhile (app/session_bus_connection.h).
+void loadLayoutFaces(const FormLayout& layout, const QFont& windowFont);
+
 } // namespace huemill

@@ -41,6 +41,7 @@ MainWindow::MainWindow(TForm1& form)
     const WindowLayout& layout = form1Layout().window;
     setObjectName(QString::fromStdString(m_form.Form1.name()));
     setFont(layoutFont(layout.font, QApplication::font()));
+    loadLayoutFaces(form1Layout(), font());
     QPalette colors = palette();
     if (const QColor text = layoutColor(layout.fontColor, colors); text.isValid())
         colors.setColor(QPalette::WindowText, text);
