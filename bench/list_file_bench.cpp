@@ -7,9 +7,10 @@
 #include "bench/bench_list.h"
 #include "bench/bench_window.h"
 #include "bench/median_reporter.h"
-#include "list/line_reader.h"
-#include "list/list_files.h"
-#include "list/values_file_name.h"
+#include "list/list_file_commands.h"
+#include "store/line_reader.h"
+#include "store/list_files.h"
+#include "store/values_file_name.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -48,6 +49,7 @@ std::vector<Text> splitLines(std::string_view bytes) {
             bytes.remove_prefix(n);
             return n;
         },
+        kColorListLimits.namesLineLength,
         [&lines](Text line) {
             lines.push_back(std::move(line));
             return true;

@@ -8,7 +8,7 @@
 // Usage: memory_bench actions [WARM-UP REPETITIONS [KIND]] | memory_bench list
 #include "bench/bench_list.h"
 #include "bench/bench_window.h"
-#include "list/list_files.h"
+#include "store/list_files.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -9,7 +9,7 @@
 #include "bench/bench_list.h"
 #include "bench/bench_window.h"
 #include "bench/median_reporter.h"
-#include "list/list_files.h"
+#include "store/list_files.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -20,9 +20,11 @@ struct Form1Controls {
     // The columns of StringGrid1: row i holds entry i's name and colour text.
     static constexpr int kNameColumn = 0;
     static constexpr int kColorColumn = 1;
-    // The longest colour name: the name box's text and items and the table's name column hold
-    // no more.
+    // The longest colour name: the name box's text and items, the table's name column and a
+    // loaded names file's lines hold no more.
     static constexpr std::size_t kMaxNameLength = kMaxTextLength;
+    // The longest colour text the table's colour column holds.
+    static constexpr std::size_t kMaxColorTextLength = kMaxTextLength;
 
     explicit Form1Controls(Application& application);
     Form1Controls(const Form1Controls&) = delete;
@@ -56,7 +58,7 @@ struct Form1Controls {
     EditBox Gval { Form1, "Gval" };
     EditBox Bval { Form1, "Bval" };
     // The name column, then the colour column.
-    StringGrid StringGrid1 { Form1, "StringGrid1", { kMaxNameLength, kMaxTextLength } };
+    StringGrid StringGrid1 { Form1, "StringGrid1", { kMaxNameLength, kMaxColorTextLength } };
     Button SetClrBtn { Form1, "SetClrBtn" };
     Button CloseBtn { Form1, "CloseBtn" };
     Button ViewLstBtn { Form1, "ViewLstBtn" };

@@ -2,7 +2,8 @@
 // give them, and read back from a file with a limit on the lines kept and with failing system
 // calls: no crash, lines within their limits, and the same lines whatever the chunking, the
 // limit or an interrupted read.
-#include "list/line_reader.h"
+#include "list/list_file_commands.h"
+#include "store/line_reader.h"
 #include "toolkit/program_error.h"
 
 #include <algorithm>
@@ -26,6 +27,9 @@ enum class Fault : std::uint8_t { None, InterruptedRead, FailedRead, FailedStatu
 
 Fault fault = Fault::None;
 
+// Lines are kept as a names file's are when it is loaded into the list.
+constexpr std::size_t kKept = kColorListLimits.namesLineLength;
+
 struct Reading {
     std::vector<Text> lines; // handed over, also those before a failure
     std::optional<std::string> error;
@@ -41,7 +45,7 @@ Reading readInChunks(std::string_view bytes, std::size_t chunk) {
     };
     Reading reading;
     try {
-        readLinesFrom(source, [&](Text line) {
+        readLinesFrom(source, kKept, [&](Text line) {
             reading.lines.push_back(std::move(line));
             return true;
         });
@@ -117,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Reading chunked = readInChunks(bytes, chunk);
     require(whole.lines == chunked.lines && whole.error == chunked.error);
     for (const Text& line : whole.lines) {
-        require(line.size() <= kMaxLineLength
+        require(line.size() <= kKept
             && line.find_first_of(std::string_view("\r\n\0\x1A", 4)) == Text::npos);
     }
 
@@ -127,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     fault = asked;
-    const Reading file = readKept([&] { return readFirstLines(path, keep).lines; });
+    const Reading file = readKept([&] { return readFirstLines(path, keep, kKept); });
     fault = Fault::None;
     switch (asked) {
     case Fault::FailedRead: // counts as the end of the file, before its first byte
@@ -138,9 +142,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
     default:
         require(file.lines == expected.lines && file.error == expected.error);
-        // Whether a line follows those kept, known where the whole reading ends well.
-        if (!whole.error && asked == Fault::None)
-            require(readFirstLines(path, keep).moreFollow == (whole.lines.size() > keep));
     }
     return 0;
 }

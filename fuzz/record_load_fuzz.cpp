@@ -4,11 +4,12 @@
 // others, and a journal of a save in place. No crash, no undefined behaviour; a load that
 // succeeds leaves a whole pair on disk, the old or the new one, never a mix; nothing outside the
 // pair's folder changes; and a save afterwards reads back as saved.
-#include "list/content_digest.h"
-#include "list/list_files.h"
-#include "list/read_to_end.h"
-#include "list/record_format.h"
-#include "list/save_record.h"
+#include "list/list_file_commands.h"
+#include "store/content_digest.h"
+#include "store/list_files.h"
+#include "store/read_to_end.h"
+#include "store/record_format.h"
+#include "store/save_record.h"
 #include "toolkit/program_error.h"
 
 #include <cerrno>
@@ -252,7 +253,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     bool loaded = true;
     try {
-        loadListPair(names);
+        loadListPair(names, kColorListLimits);
     } catch (const ProgramError& error) {
         require(error.message() == "Cannot open file " + names || error.message() == "Line too long"
             || error.message() == "Unable to insert a line");
@@ -279,7 +280,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (second & kSaveAfter) {
         try {
             saveListPair(names, { "Sky" }, { "#87CEEB", "" });
-            const LoadedList list = loadListPair(names);
+            const LoadedList list = loadListPair(names, kColorListLimits);
             require(list.names == std::vector<SharedText> { "Sky" });
         } catch (const ProgramError& error) {
             require(error.message().starts_with("Cannot create file ")

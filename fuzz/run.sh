@@ -43,9 +43,9 @@ export TMPDIR=$scratch
 # more than a block in each file.
 declare -A sources=(
     [codec_fuzz]="core/codec.cpp"
-    [line_reader_fuzz]="list/line_reader.cpp"
-    [form_load_fuzz]="list/list_files.cpp list/list_file_commands.cpp"
-    [record_load_fuzz]="list/record_format.cpp list/pair_recovery.cpp list/in_place_journal.cpp"
+    [line_reader_fuzz]="store/line_reader.cpp"
+    [form_load_fuzz]="store/list_files.cpp list/list_file_commands.cpp"
+    [record_load_fuzz]="store/record_format.cpp store/pair_recovery.cpp store/in_place_journal.cpp"
 )
 declare -A max_len=([codec_fuzz]=300 [line_reader_fuzz]=20000 [form_load_fuzz]=20000 [record_load_fuzz]=1000)
 min_coverage=95

@@ -1,6 +1,6 @@
 #include "list_file_commands.h"
 
-#include "list_files.h"
+#include "store/list_files.h"
 
 namespace huemill {
 namespace {
@@ -23,7 +23,7 @@ void ListFileCommands::Open1Click() {
         return;
     // The lists are enabled even when the files then fail to load.
     colorList.enableLists();
-    showLoaded(loadListPair(form.OpenDialog1.fileName()));
+    showLoaded(loadListPair(form.OpenDialog1.fileName(), kColorListLimits));
 }
 
 void ListFileCommands::showLoaded(LoadedList list) {

@@ -6,10 +6,13 @@
 
 #include "form/form1_controls.h"
 #include "list/color_list.h"
+#include "store/list_files.h"
 
 namespace huemill {
 
-struct LoadedList;
+// A loaded pair fills the name box and the table, so it holds what they hold.
+inline constexpr PairLimits kColorListLimits { ComboBox::kMaxItems, Form1Controls::kMaxNameLength,
+    Form1Controls::kMaxColorTextLength };
 
 class ListFileCommands {
 public:

@@ -104,12 +104,13 @@ TEST_F(ColorListTest, AddingTheSameNameTwiceGivesTwoEntries) {
 
 TEST_F(ColorListTest, NamesKeepTheirFirstBytesUpToTheNameLimitAndColorTextsUpToTheControlLimit) {
     enableLists();
-    add(Text(300, 'n'), "#" + Text(299, 'c'));
+    add(Text(Form1Controls::kMaxNameLength + 45, 'n'),
+        "#" + Text(Form1Controls::kMaxColorTextLength + 44, 'c'));
     const Text kept(Form1Controls::kMaxNameLength, 'n');
     EXPECT_EQ(form.ComboBox1.text(), kept);
     EXPECT_EQ(form.ComboBox1.item(0), kept);
     EXPECT_EQ(form.StringGrid1.cell(0, 0), kept);
-    EXPECT_EQ(form.StringGrid1.cell(1, 0), "#" + Text(kMaxTextLength - 1, 'c'));
+    EXPECT_EQ(form.StringGrid1.cell(1, 0), "#" + Text(Form1Controls::kMaxColorTextLength - 1, 'c'));
 }
 
 TEST_F(ColorListTest, AddingWithoutANameWarnsAndChangesNothing) {

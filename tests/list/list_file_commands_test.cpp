@@ -173,7 +173,7 @@ TEST_F(ListFileCommandsTest, TheNameBoxAndTheTableShareEachName) {
     form.EnableLists1.userClick();
     add("Sky blue at noon", "#87CEEB");
     EXPECT_EQ(form.ComboBox1.item(0).view().data(), form.StringGrid1.cell(0, 0).view().data());
-    write("long.clr", std::string(255, 'n') + "\r\nBrick red, dark\r\n");
+    write("long.clr", Text(Form1Controls::kMaxNameLength, 'n') + "\r\nBrick red, dark\r\n");
     write("long.hex", "#000000\r\n#B22222\r\n\r\n");
     open(path("long.clr"));
     ASSERT_EQ(form.ComboBox1.count(), 2);
@@ -186,11 +186,34 @@ TEST_F(ListFileCommandsTest, TheNameBoxAndTheTableShareEachName) {
     EXPECT_EQ(form.ComboBox1.item(1), "Brick red, dark");
 }
 
+// The longest name is one limit for the name box, the table and the names file: it is saved and
+// comes back whole in a fresh window, and a byte more is cut to it, typed or read from a file.
+TEST_F(ListFileCommandsTest, TheLongestNameComesBackWholeAndOneByteMoreIsCut) {
+    const Text longest(Form1Controls::kMaxNameLength, 'n');
+    form.EnableLists1.userClick();
+    add(longest + "x", "#000000");
+    EXPECT_EQ(form.ComboBox1.item(0), longest);
+    save(path("long.clr"));
+    EXPECT_EQ(bytes("long.clr"), longest + "\r\n");
+    write("longer.clr", longest + "x\r\n");
+    write("longer.hex", "#000000\r\n\r\n");
+
+    for (const char* names : { "long.clr", "longer.clr" }) {
+        testing::FakePlatform freshPlatform;
+        Program fresh { freshPlatform, *findCodePage(1252) };
+        freshPlatform.fileReplies.push_back(path(names));
+        fresh.form.Open1.userClick();
+        EXPECT_THAT(freshPlatform.boxes, IsEmpty()) << names;
+        EXPECT_THAT(fresh.form.ComboBox1.items(), ElementsAre(longest)) << names;
+        EXPECT_THAT(fresh.form.StringGrid1.column(0), ElementsAre(longest, "")) << names;
+    }
+}
+
 TEST_F(ListFileCommandsTest, ARoundTripGivesBackTheSameList) {
     form.EnableLists1.userClick();
     add(" Sky blue ", "#87CEEB");
     add("Caf\xE9 \x80\xFF", "#ff0000");
-    add(std::string(255, 'n'), "#000000");
+    add(Text(Form1Controls::kMaxNameLength, 'n'), "#000000");
     save(path("round.clr"));
     const std::vector<SharedText> items = form.ComboBox1.items();
     const std::vector<SharedText> names = form.StringGrid1.column(0);

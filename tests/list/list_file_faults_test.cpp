@@ -2,7 +2,8 @@
 // into a full, read-only or missing folder over an existing pair, and loading huge, binary or
 // oversized files. A fault shows the program's message, leaves the old pair and the list as
 // they were, takes no more memory than a few blocks, and the program goes on.
-#include "list/list_files.h"
+#include "list/list_file_commands.h"
+#include "store/list_files.h"
 #include "tests/support/list_form_fixture.h"
 #include "toolkit/program_error.h"
 
@@ -178,8 +179,9 @@ TEST_P(SaveFaultTest, ShowsTheMessageAndLeavesTheOldPair) {
 
 INSTANTIATE_TEST_SUITE_P(ListFileFaults, SaveFaultTest,
     ::testing::Values(
-        // 300 names of 255 bytes are 77 KB: the names file does not fit.
-        SaveFault { "NamesFileFillsTheDisk", Place::SmallDisk, 300, 255, false },
+        // 300 names of the longest length, 77 KB at 255 bytes: the names file does not fit.
+        SaveFault {
+            "NamesFileFillsTheDisk", Place::SmallDisk, 300, Form1Controls::kMaxNameLength, false },
         // 24 KB of names fit; the 72 KB of colour texts beside them do not.
         SaveFault { "ValuesFileFillsTheDisk", Place::SmallDisk, 8000, 1, false },
         SaveFault { "DiskAlreadyFull", Place::FullDisk, 2, 5, false },
@@ -512,7 +514,7 @@ TEST_F(ListFileFaultsTest, AnotherUsersLeftoverRecordStopsNeitherTheUsersLoadNor
             || ::setresuid(kNobody, kNobody, kNobody) != 0)
             ::_exit(3);
         try {
-            const LoadedList loaded = loadListPair(names);
+            const LoadedList loaded = loadListPair(names, kColorListLimits);
             if (loaded.names != std::vector<SharedText> { "Sky" }
                 || loaded.values != std::vector<SharedText> { "#87CEEB", "" })
                 ::_exit(4);
@@ -702,7 +704,7 @@ TEST_F(ListFileFaultsTest, BinaryJunkLoadsAsWholeLinesOrNotAtAll) {
         EXPECT_EQ(form.StringGrid1.rowCount(), std::ssize(items) + 1);
         for (const SharedText& shared : items) {
             const std::string_view item = shared.view();
-            EXPECT_LE(item.size(), kMaxTextLength);
+            EXPECT_LE(item.size(), Form1Controls::kMaxNameLength);
             EXPECT_EQ(
                 item.find_first_of(std::string_view("\r\n\0\x1A", 4)), std::string_view::npos);
         }

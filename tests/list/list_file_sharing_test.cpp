@@ -3,7 +3,7 @@
 // system would follow are; an access control list and the user's own extended attributes stay,
 // and a folder's default access list does not creep in; a file's other hard links keep the old
 // list. Rows that need other users' files run as root and are skipped otherwise.
-#include "list/list_files.h"
+#include "store/list_files.h"
 #include "tests/support/list_form_fixture.h"
 #include "toolkit/program_error.h"
 

@@ -1,7 +1,8 @@
 // Random lists, added through the main window, saved with "Save List" and loaded into a fresh
-// window with "Load List", come back as the same items and the same table. Names take 1 to 255
-// bytes from the whole 8-bit range but NUL, ^Z, CR and LF; colours are valid hexadecimal texts.
-// Each draw is fixed and shown with every failure; --gtest_random_seed=N draws other lists.
+// window with "Load List", come back as the same items and the same table. Names are one byte to
+// the longest name long, of bytes from the whole 8-bit range but NUL, ^Z, CR and LF; colours are
+// valid hexadecimal texts. Each draw is fixed and shown with every failure; --gtest_random_seed=N
+// draws other lists.
 #include "tests/support/fake_platform.h"
 #include "tests/support/temporary_folder.h"
 #include "toolkit/application.h"
@@ -33,12 +34,13 @@ unsigned baseSeed() {
 
 Text randomName(std::mt19937& random) {
     // The shortest and the longest names are drawn more often than their share.
-    std::size_t length = std::uniform_int_distribution<std::size_t>(1, kMaxTextLength)(random);
+    std::size_t length
+        = std::uniform_int_distribution<std::size_t>(1, Form1Controls::kMaxNameLength)(random);
     const int extreme = std::uniform_int_distribution(0, 7)(random);
     if (extreme == 0)
         length = 1;
     else if (extreme == 1)
-        length = kMaxTextLength;
+        length = Form1Controls::kMaxNameLength;
     std::uniform_int_distribution<int> byte(1, 255);
     Text name;
     while (name.size() < length) {

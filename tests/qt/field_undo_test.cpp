@@ -88,7 +88,8 @@ void choose(QMenu& menu, QAction& item) {
 }
 
 // A name as long as the name box holds.
-const QByteArray kLongestName = "Sky" + QByteArray(252, 'a');
+const QByteArray kLongestName
+    = "Sky" + QByteArray(static_cast<qsizetype>(Form1Controls::kMaxNameLength) - 3, 'a');
 
 std::vector<UndoCase> undoCases() {
     return {

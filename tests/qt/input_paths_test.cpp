@@ -148,9 +148,10 @@ private slots:
     void aFieldShowsNoMoreThanItsModelHolds() {
         auto* name = m_shown->widget<QComboBox>("ComboBox1")->lineEdit();
         name->setFocus();
-        QTest::keyClicks(name, QString(260, u'n'));
-        QCOMPARE(m_shown->form.ComboBox1.text().size(), 255u);
-        QCOMPARE(name->text(), QString(255, u'n'));
+        constexpr auto kLongest = static_cast<qsizetype>(Form1Controls::kMaxNameLength);
+        QTest::keyClicks(name, QString(kLongest + 5, u'n'));
+        QCOMPARE(m_shown->form.ComboBox1.text().size(), Form1Controls::kMaxNameLength);
+        QCOMPARE(name->text(), QString(kLongest, u'n'));
         // An input method's text goes in as one line.
         name->selectAll();
         QInputMethodEvent commit;

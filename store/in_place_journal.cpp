@@ -1,11 +1,11 @@
 #include "in_place_journal.h"
 
-#include "list/content_digest.h"
-#include "list/line_writer.h"
-#include "list/pair_folder.h"
-#include "list/process_stamp.h"
-#include "list/read_to_end.h"
-#include "list/replacement_file.h"
+#include "store/content_digest.h"
+#include "store/line_writer.h"
+#include "store/pair_folder.h"
+#include "store/process_stamp.h"
+#include "store/read_to_end.h"
+#include "store/replacement_file.h"
 #include "toolkit/program_error.h"
 
 #include <cerrno>

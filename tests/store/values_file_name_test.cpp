@@ -1,4 +1,4 @@
-#include "list/values_file_name.h"
+#include "store/values_file_name.h"
 
 #include <gtest/gtest.h>
 
@@ -40,8 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Names, ValuesFileNameTest,
         Case { "AccentAfterTheCut", "WARM.clré", "WARMé.hex" },
         // A name that is not UTF-8 (Latin-1 bytes here) has its bytes counted, as before.
         Case { "NotUtf8", "T\xF6ne.\xE4\xF6\xFC\xDF.clr", "T\xF6ne\xDF.clr.hex" },
-        Case {
-            "NotUtf8CutsBytes", "palette.\xD1\x86\xD0\xB2\xD0.clr", "palette\xB2\xD0.clr.hex" },
+        Case { "NotUtf8CutsBytes", "palette.\xD1\x86\xD0\xB2\xD0.clr", "palette\xB2\xD0.clr.hex" },
         Case { "OverlongIsNotUtf8", "A.\xC0\xAFxyz", "Ayz.hex" }),
     [](const auto& row) { return std::string(row.param.name); });
 

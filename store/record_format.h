@@ -5,7 +5,7 @@
 // anything but plain file names in the pair's own folder, is no record and is obeyed in nothing.
 #pragma once
 
-#include "list/content_digest.h"
+#include "store/content_digest.h"
 
 #include <cstdint>
 #include <optional>

@@ -16,8 +16,8 @@
 // A record is made, marked and removed only under the folder's exclusive lock (pair_folder.h).
 #pragma once
 
-#include "list/pair_folder.h"
-#include "list/record_format.h"
+#include "store/pair_folder.h"
+#include "store/record_format.h"
 
 #include <string>
 #include <string_view>

@@ -46,39 +46,32 @@ std::size_t findStop(const char* data, std::size_t pos, std::size_t size) {
 }
 
 // How a split of bytes into lines ended: every byte split, the data ended by a NUL or ^Z byte, or
-// the sink wanting no more, with where the next line would have begun.
-struct Split {
-    enum { allSplit, dataEnded, sinkDone } end;
-    std::size_t next = 0;
-};
+// the sink wanting no more.
+enum class Split { allSplit, dataEnded, sinkDone };
 
 // Splits bytes into lines. The caller hands over whole lines only, except at the end of the data,
 // where the last line ends anyway.
-Split splitInto(const char* data, std::size_t size, const LineSink& sink) {
+Split splitInto(
+    const char* data, std::size_t size, std::size_t maxLineLength, const LineSink& sink) {
     std::size_t pos = 0;
     while (pos < size) {
         const std::size_t end = findStop(data, pos, size);
         const bool hasText = end > pos;
-        Text line(data + pos, std::min(end - pos, kMaxLineLength));
+        Text line(data + pos, std::min(end - pos, maxLineLength));
         if (end == size)
-            return { !hasText || sink(std::move(line)) ? Split::allSplit : Split::sinkDone, size };
+            return !hasText || sink(std::move(line)) ? Split::allSplit : Split::sinkDone;
         if (endsData(data[end])) {
             if (hasText)
                 sink(std::move(line));
-            return { Split::dataEnded, end };
+            return Split::dataEnded;
         }
         pos = end + 1;
         if (data[end] == '\r' && pos < size && data[pos] == '\n')
             ++pos;
         if (!sink(std::move(line)))
-            return { Split::sinkDone, pos };
+            return Split::sinkDone;
     }
-    return { Split::allSplit, size };
-}
-
-// Whether a byte begins another line: any byte but one that ends the data.
-bool beginsLine(char byte) {
-    return !endsData(byte);
+    return Split::allSplit;
 }
 
 bool isRegularFile(const struct stat& status) {
@@ -130,16 +123,15 @@ LineSink keeper(std::vector<Text>& lines, std::size_t keepAtMost) {
 
 } // namespace
 
-bool readLinesFrom(const ByteSource& source, const LineSink& sink) {
+void readLinesFrom(const ByteSource& source, std::size_t maxLineLength, const LineSink& sink) {
     std::array<char, kLineBufferSize> buffer;
     std::size_t held = 0; // the unfinished line carried over from the block before
     for (;;) {
         while (held < buffer.size()) {
             const std::size_t n = source(buffer.data() + held, buffer.size() - held);
             if (n == 0) {
-                const Split split = splitInto(buffer.data(), held, sink);
-                return split.end == Split::sinkDone && split.next < held
-                    && beginsLine(buffer[split.next]);
+                splitInto(buffer.data(), held, maxLineLength, sink);
+                return;
             }
             held += n;
         }
@@ -151,21 +143,14 @@ bool readLinesFrom(const ByteSource& source, const LineSink& sink) {
         if (lastLineFeed == 0)
             throw lineTooLong();
         const std::size_t split = lastLineFeed + 1;
-        const Split done = splitInto(buffer.data(), split, sink);
-        if (done.end == Split::dataEnded)
-            return false;
-        if (done.end == Split::sinkDone) {
-            if (done.next < buffer.size())
-                return beginsLine(buffer[done.next]);
-            char next = '\0';
-            return source(&next, 1) == 1 && beginsLine(next);
-        }
+        if (splitInto(buffer.data(), split, maxLineLength, sink) != Split::allSplit)
+            return;
         held = buffer.size() - split;
         std::memmove(buffer.data(), buffer.data() + split, held);
     }
 }
 
-bool readLines(const std::string& path, const LineSink& sink) {
+void readLines(const std::string& path, std::size_t maxLineLength, const LineSink& sink) {
     InputFile file(path);
     // The file is read in large blocks, so that a list of megabytes takes a few system calls
     // instead of one per line buffer; the lines still go through the line buffer as before.
@@ -173,7 +158,7 @@ bool readLines(const std::string& path, const LineSink& sink) {
     std::vector<char> block(kFileBlockSize);
     std::size_t start = 0;
     std::size_t end = 0;
-    return readLinesFrom(
+    readLinesFrom(
         [&](char* buffer, std::size_t size) {
             if (start == end) {
                 start = 0;
@@ -184,12 +169,13 @@ bool readLines(const std::string& path, const LineSink& sink) {
             start += n;
             return n;
         },
-        sink);
+        maxLineLength, sink);
 }
 
-FirstLines readFirstLines(const std::string& path, std::size_t keepAtMost) {
-    FirstLines kept;
-    kept.moreFollow = readLines(path, keeper(kept.lines, keepAtMost));
+std::vector<Text> readFirstLines(
+    const std::string& path, std::size_t keepAtMost, std::size_t maxLineLength) {
+    std::vector<Text> kept;
+    readLines(path, maxLineLength, keeper(kept, keepAtMost));
     return kept;
 }
 

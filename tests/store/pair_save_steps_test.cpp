@@ -3,8 +3,9 @@
 // of them leaves a pair that loads whole, old or new, and nothing that outlives the next save;
 // two processes saving one pair over and over never mix it; and the folder is synced after the
 // last rename.
-#include "list/line_writer.h"
-#include "list/list_files.h"
+#include "list/list_file_commands.h"
+#include "store/line_writer.h"
+#include "store/list_files.h"
 #include "tests/support/temporary_folder.h"
 #include "toolkit/program_error.h"
 
@@ -112,7 +113,7 @@ const List kNew = makeList("New", 700);
 const List kThird = makeList("Third", 5);
 
 List load(const std::string& names) {
-    const LoadedList loaded = loadListPair(names);
+    const LoadedList loaded = loadListPair(names, kColorListLimits);
     return { loaded.names, loaded.values };
 }
 

@@ -16,7 +16,7 @@
 // records are only read, so that a folder that cannot be written still loads a whole pair.
 #pragma once
 
-#include "list/pair_folder.h"
+#include "store/pair_folder.h"
 
 namespace huemill {
 

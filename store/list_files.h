@@ -9,6 +9,7 @@
 
 #include "toolkit/shared_text.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -21,20 +22,26 @@ namespace huemill {
 void saveListPair(const std::string& namesPath, const std::vector<SharedText>& names,
     const std::vector<SharedText>& values);
 
-// Line i of each file belongs to item and row i; values holds no more lines than the table
-// has rows (one per name and the blank last row), and may hold fewer.
+// Line i of each file belongs to entry i; values holds no more lines than one per name and one
+// more (the table's blank last row), and may hold fewer.
 struct LoadedList {
     std::vector<SharedText> names;
     std::vector<SharedText> values;
-    // The values file held more lines than the table has rows; they were not read.
-    bool valuesBeyondRows = false;
 };
 
-// Reads both files before giving anything back, the values file only as far as the table has
-// rows. Only regular files are read, without waiting on a pipe or device. Fails with "Cannot open
-// file %s" (the names file's, too, when its folder stays locked, or a stopped save left the pair
-// mixed and cannot be mended), "Line too long", or "Unable to insert a line" when there are more
-// names than the combo box holds.
-LoadedList loadListPair(const std::string& namesPath);
+// What the list that takes a loaded pair holds: at most maxNames names, each line of the names
+// file cut to namesLineLength bytes and each of the values file to valuesLineLength.
+struct PairLimits {
+    std::size_t maxNames;
+    std::size_t namesLineLength;
+    std::size_t valuesLineLength;
+};
+
+// Reads both files before giving anything back, the values file only as far as one line past the
+// names. Only regular files are read, without waiting on a pipe or device. Fails with "Cannot
+// open file %s" (the names file's, too, when its folder stays locked, or a stopped save left the
+// pair mixed and cannot be mended), "Line too long", or "Unable to insert a line" when there are
+// more names than the limits allow.
+LoadedList loadListPair(const std::string& namesPath, const PairLimits& limits);
 
 } // namespace huemill

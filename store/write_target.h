@@ -6,7 +6,7 @@
 // part of the name are the system's to follow. It neither opens nor creates the file itself.
 #pragma once
 
-#include "list/unique_fd.h"
+#include "store/unique_fd.h"
 
 #include <string>
 

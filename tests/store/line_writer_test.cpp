@@ -1,4 +1,4 @@
-#include "list/line_writer.h"
+#include "store/line_writer.h"
 #include "tests/support/temporary_folder.h"
 #include "toolkit/program_error.h"
 

@@ -8,8 +8,8 @@
 // inode. A colleague's in-place save is kept in his own state folder, out of this user's reach.
 #pragma once
 
-#include "list/record_format.h"
-#include "list/unique_fd.h"
+#include "store/record_format.h"
+#include "store/unique_fd.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 // stopped midway. list_files.h says what a caller is promised; ARCHITECTURE.md tells how.
 #pragma once
 
-#include "list/pair_folder.h"
+#include "store/pair_folder.h"
 #include "toolkit/shared_text.h"
 
 #include <string>

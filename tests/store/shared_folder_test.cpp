@@ -4,10 +4,11 @@
 // names, sharing a pair) freezes the user's window, splits his pair or puts a file of the other
 // user's in place as the user's; a record on disk is obeyed only inside its pair's folder; and a
 // save keeps the file's permission bits, set-user-ID and set-group-ID included.
-#include "list/list_files.h"
-#include "list/process_stamp.h"
-#include "list/record_format.h"
-#include "list/save_record.h"
+#include "list/list_file_commands.h"
+#include "store/list_files.h"
+#include "store/process_stamp.h"
+#include "store/record_format.h"
+#include "store/save_record.h"
 #include "tests/support/temporary_folder.h"
 #include "toolkit/program_error.h"
 
@@ -103,7 +104,7 @@ std::string saveOf(const std::string& names) {
 }
 
 std::string loadOf(const std::string& names) {
-    const LoadedList list = loadListPair(names);
+    const LoadedList list = loadListPair(names, kColorListLimits);
     std::string text;
     for (const SharedText& name : list.names)
         text += std::string(name.view()) + ",";

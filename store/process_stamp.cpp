@@ -1,7 +1,7 @@
 #include "process_stamp.h"
 
-#include "list/read_to_end.h"
-#include "list/unique_fd.h"
+#include "store/read_to_end.h"
+#include "store/unique_fd.h"
 
 #include <charconv>
 #include <fcntl.h>

@@ -1,4 +1,5 @@
-#include "list/list_files.h"
+#include "list/list_file_commands.h"
+#include "store/list_files.h"
 #include "tests/support/temporary_folder.h"
 #include "toolkit/program_error.h"
 
@@ -65,7 +66,7 @@ TEST_F(ListFilesTest, SavesTheExampleByteForByte) {
     EXPECT_EQ(bytes("WARM.hex"), "#87CEEB\r\n#B22222\r\n\r\n");
     EXPECT_EQ(bytes("WARM.CLR").size(), 12u);
     EXPECT_EQ(bytes("WARM.hex").size(), 20u);
-    const LoadedList loaded = loadListPair(path("WARM.CLR"));
+    const LoadedList loaded = loadListPair(path("WARM.CLR"), kColorListLimits);
     EXPECT_EQ(loaded.names, (Lines { "Sky", "Brick" }));
     EXPECT_EQ(loaded.values, (Lines { "#87CEEB", "#B22222", "" }));
 }
@@ -74,16 +75,17 @@ TEST_F(ListFilesTest, SavesAndLoadsTheEmptyList) {
     saveListPair(path("e.clr"), {}, { "" });
     EXPECT_EQ(bytes("e.clr"), "");
     EXPECT_EQ(bytes("e.hex"), "\r\n");
-    const LoadedList loaded = loadListPair(path("e.clr"));
+    const LoadedList loaded = loadListPair(path("e.clr"), kColorListLimits);
     EXPECT_TRUE(loaded.names.empty());
     EXPECT_EQ(loaded.values, Lines { "" });
 }
 
 TEST_F(ListFilesTest, LoadsOddNamesAsSaved) {
-    const Lines names = { " Sky blue ", "Caf\xE9 \x80\xFF", std::string(255, 'n'), "a\tb" };
+    const Lines names
+        = { " Sky blue ", "Caf\xE9 \x80\xFF", Text(kColorListLimits.namesLineLength, 'n'), "a\tb" };
     const Lines values = { "#87CEEB", "#ff0000", "#000000", "#FFFFFF", "" };
     saveListPair(path("odd.clr"), names, values);
-    const LoadedList loaded = loadListPair(path("odd.clr"));
+    const LoadedList loaded = loadListPair(path("odd.clr"), kColorListLimits);
     EXPECT_EQ(loaded.names, names);
     EXPECT_EQ(loaded.values, values);
 }
@@ -91,34 +93,38 @@ TEST_F(ListFilesTest, LoadsOddNamesAsSaved) {
 TEST_F(ListFilesTest, KeepsEachLineOnItsRow) {
     write("r.clr", "Red\r\n\r\nBlue");
     write("r.hex", "#FF0000\n\n#0000FF\r\n\r\n#SURPLUS\r\n");
-    const LoadedList loaded = loadListPair(path("r.clr"));
+    const LoadedList loaded = loadListPair(path("r.clr"), kColorListLimits);
     EXPECT_EQ(loaded.names, (Lines { "Red", "", "Blue" }));
     EXPECT_EQ(loaded.values, (Lines { "#FF0000", "", "#0000FF", "" }));
 }
 
 TEST_F(ListFilesTest, LoadsTheMostNamesTheComboBoxHoldsAndNoMore) {
     std::string names;
-    for (int i = 0; i < 32767; ++i)
+    for (std::size_t i = 0; i < kColorListLimits.maxNames; ++i)
         names += "n\r\n";
     write("full.clr", names);
     write("full.hex", "");
-    EXPECT_EQ(loadListPair(path("full.clr")).names.size(), 32767u);
+    EXPECT_EQ(
+        loadListPair(path("full.clr"), kColorListLimits).names.size(), kColorListLimits.maxNames);
     write("full.clr", names + "n\r\n" + std::string(5000, 'x'));
-    EXPECT_EQ(errorOf([&] { loadListPair(path("full.clr")); }), "Unable to insert a line");
+    EXPECT_EQ(errorOf([&] { loadListPair(path("full.clr"), kColorListLimits); }),
+        "Unable to insert a line");
 }
 
 TEST_F(ListFilesTest, LoadFailuresNameTheirFile) {
-    EXPECT_EQ(
-        errorOf([&] { loadListPair(path("none.clr")); }), "Cannot open file " + path("none.clr"));
+    EXPECT_EQ(errorOf([&] { loadListPair(path("none.clr"), kColorListLimits); }),
+        "Cannot open file " + path("none.clr"));
     write("novalues.clr", "Sky\r\n");
-    EXPECT_EQ(errorOf([&] { loadListPair(path("novalues.clr")); }),
+    EXPECT_EQ(errorOf([&] { loadListPair(path("novalues.clr"), kColorListLimits); }),
         "Cannot open file " + path("novalues.hex"));
     write("long.clr", "Sky\r\n");
     write("long.hex", std::string(4096, 'x'));
-    EXPECT_EQ(errorOf([&] { loadListPair(path("long.clr")); }), "Line too long");
+    EXPECT_EQ(errorOf([&] { loadListPair(path("long.clr"), kColorListLimits); }), "Line too long");
     // Each failure also has its kind, for code that must tell them apart.
-    EXPECT_EQ(kindOf([&] { loadListPair(path("none.clr")); }), ErrorKind::cannotOpenFile);
-    EXPECT_EQ(kindOf([&] { loadListPair(path("long.clr")); }), ErrorKind::lineTooLong);
+    EXPECT_EQ(kindOf([&] { loadListPair(path("none.clr"), kColorListLimits); }),
+        ErrorKind::cannotOpenFile);
+    EXPECT_EQ(
+        kindOf([&] { loadListPair(path("long.clr"), kColorListLimits); }), ErrorKind::lineTooLong);
     EXPECT_EQ(
         kindOf([&] { saveListPair(path("none/x.clr"), {}, { "" }); }), ErrorKind::cannotCreateFile);
 }
@@ -128,18 +134,15 @@ TEST_F(ListFilesTest, LoadFailuresNameTheirFile) {
 TEST_F(ListFilesTest, ReadsTheValuesFileOnlyAsFarAsTheRows) {
     write("rows.clr", "Sky\r\n");
     write("rows.hex", "#87CEEB\r\n\r\n" + std::string(8192, 'x'));
-    const LoadedList surplus = loadListPair(path("rows.clr"));
-    EXPECT_EQ(surplus.values, (Lines { "#87CEEB", "" }));
-    EXPECT_TRUE(surplus.valuesBeyondRows);
-    write("rows.hex", "#87CEEB\r\n\r\n");
-    EXPECT_FALSE(loadListPair(path("rows.clr")).valuesBeyondRows);
+    EXPECT_EQ(loadListPair(path("rows.clr"), kColorListLimits).values, (Lines { "#87CEEB", "" }));
 }
 
 TEST_F(ListFilesTest, KeepsTheValuesFileInADottedFolder) {
     fs::create_directories(path(".local/share"));
     saveListPair(path(".local/share/WARM.CLR"), { "Sky" }, { "#87CEEB", "" });
     EXPECT_EQ(bytes(".local/share/WARM.hex"), "#87CEEB\r\n\r\n");
-    EXPECT_EQ(loadListPair(path(".local/share/WARM.CLR")).values, (Lines { "#87CEEB", "" }));
+    EXPECT_EQ(loadListPair(path(".local/share/WARM.CLR"), kColorListLimits).values,
+        (Lines { "#87CEEB", "" }));
 }
 
 TEST_F(ListFilesTest, ReplacesAnExistingPairAndLeavesNothingElse) {
@@ -218,7 +221,7 @@ private:
 TEST_F(ListFilesTest, AWriteErrorLeavesTheOldPair) {
     writeOldPair();
     const Lines small = { "Sky" };
-    const Lines large(100, std::string(255, 'v'));
+    const Lines large(100, Text(kColorListLimits.valuesLineLength, 'v'));
     for (const auto& [names, values] : { std::pair { large, small }, std::pair { small, large } }) {
         std::string message;
         {

@@ -1,6 +1,6 @@
 #include "save_record.h"
 
-#include "list/line_writer.h"
+#include "store/line_writer.h"
 #include "toolkit/program_error.h"
 
 #include <cerrno>

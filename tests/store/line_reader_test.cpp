@@ -1,4 +1,5 @@
-#include "list/line_reader.h"
+#include "list/list_file_commands.h"
+#include "store/line_reader.h"
 #include "tests/support/temporary_folder.h"
 #include "toolkit/program_error.h"
 
@@ -11,6 +12,9 @@ namespace huemill {
 namespace {
 
 using Lines = std::vector<Text>;
+
+// The lines are read as a names file is loaded into the list.
+constexpr std::size_t kKept = kColorListLimits.namesLineLength;
 
 std::string repeat(char byte, std::size_t count) {
     return std::string(count, byte);
@@ -59,6 +63,7 @@ std::vector<Text> readFrom(std::string_view bytes, bool byteByByte) {
             bytes.remove_prefix(n);
             return n;
         },
+        kKept,
         [&](Text line) {
             result.push_back(std::move(line));
             return true;
@@ -99,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(Bytes, LineReaderTest,
             Case { "FinalLineWithoutEnd", "Sky\r\nBrick", { "Sky", "Brick" } },
             Case { "OtherControlsKept", "a\tb\x01\r\n", { "a\tb\x01" } },
             Case { "HighBytesKept", "Caf\xE9\x80\r\n", { "Caf\xE9\x80" } },
-            Case { "LongLineCut", repeat('x', 300) + "\r\ny\r\n", { repeat('x', 255), "y" } },
+            Case {
+                "LongLineCut", repeat('x', kKept + 45) + "\r\ny\r\n", { repeat('x', kKept), "y" } },
             Case { "NulMidLine", std::string("Red\r\nBl\0ue\r\nGreen\r\n", 19), { "Red", "Bl" } },
             Case { "NulAtLineStart", std::string("Red\r\n\0Blue\r\n", 12), { "Red" } },
             Case { "CtrlZMidLine", "Red\r\nBl\x1Aue\r\nGreen\r\n", { "Red", "Bl" } },
@@ -108,12 +114,12 @@ INSTANTIATE_TEST_SUITE_P(Bytes, LineReaderTest,
                 numberedLines(300, 20, "\r\n") + "\x1A" + numberedLines(300, 20, "\r\n"),
                 numbered(300, 20) },
             Case { "LfAcrossBlocks", numberedLines(400, 40, "\n"), numbered(400, 40) },
-            Case { "CrLfAcrossBlocks", kSplitPair, { repeat('a', 10), repeat('b', 255), "c" } },
+            Case { "CrLfAcrossBlocks", kSplitPair, { repeat('a', 10), repeat('b', kKept), "c" } },
             Case { "CrOnlyBelowOneBuffer", numberedLines(819, 4, "\r"),
                 numbered(819, 4) }, // 4095 bytes
             Case { "CrOnlyFillingTheBuffer", numberedLines(1024, 3, "\r"), {},
                 "Line too long" }, // 4096 bytes
-            Case { "LineOf4095Bytes", repeat('x', 4095) + "\nz\n", { repeat('x', 255), "z" } },
+            Case { "LineOf4095Bytes", repeat('x', 4095) + "\nz\n", { repeat('x', kKept), "z" } },
             Case { "LineOf4096Bytes", repeat('x', 4096) + "\n", {}, "Line too long" },
             Case { "LongLineInALaterBlock", "a\n" + repeat('x', 5000) + "\n", {}, "Line too long" },
             // Only a line feed after the buffer's first byte counts.
@@ -136,6 +142,7 @@ TEST(LineReaderLimitTest, StopsReadingOnceTheLinesWanted) {
             served += n;
             return n;
         },
+        kKept,
         [&](Text line) {
             taken.push_back(std::move(line));
             return taken.size() < 3;
@@ -144,23 +151,16 @@ TEST(LineReaderLimitTest, StopsReadingOnceTheLinesWanted) {
     EXPECT_EQ(served, kLineBufferSize);
 }
 
-// The first lines of a file, and whether another line follows them; an empty last line counts.
-TEST(LineReaderFileTest, ReadsTheFirstLinesOfAFileAndSaysWhetherMoreFollow) {
+// The first lines of a file; an empty last line counts.
+TEST(LineReaderFileTest, ReadsTheFirstLinesOfAFile) {
     testing::TemporaryFolder folder;
     const std::string path = folder.path("WARM.clr");
     testing::writeBytes(path, numberedLines(2000, 30, "\r\n"));
-    const FirstLines all = readFirstLines(path, 5000);
-    EXPECT_EQ(all.lines, numbered(2000, 30));
-    EXPECT_FALSE(all.moreFollow);
-    const FirstLines exactly = readFirstLines(path, 2000);
-    EXPECT_EQ(exactly.lines, numbered(2000, 30));
-    EXPECT_FALSE(exactly.moreFollow);
-    const FirstLines three = readFirstLines(path, 3);
-    EXPECT_EQ(three.lines, numbered(3, 30));
-    EXPECT_TRUE(three.moreFollow);
+    EXPECT_EQ(readFirstLines(path, 5000, kKept), numbered(2000, 30));
+    EXPECT_EQ(readFirstLines(path, 2000, kKept), numbered(2000, 30));
+    EXPECT_EQ(readFirstLines(path, 3, kKept), numbered(3, 30));
     testing::writeBytes(path, "#87CEEB\r\n\r\n\r\n");
-    EXPECT_TRUE(readFirstLines(path, 2).moreFollow);
-    EXPECT_FALSE(readFirstLines(path, 3).moreFollow);
+    EXPECT_EQ(readFirstLines(path, 3, kKept), (Lines { "#87CEEB", "", "" }));
 }
 
 // Only a regular file is read, and nothing else can make the reading wait: a pipe with no
@@ -175,7 +175,7 @@ TEST(LineReaderFileTest, NamesTheFileThatCannotBeOpened) {
     std::filesystem::create_symlink("/dev/zero", device);
     for (const std::string& path : { missing, folder.root().string(), pipe, device }) {
         try {
-            readFirstLines(path, 10);
+            readFirstLines(path, 10, kKept);
             ADD_FAILURE() << path;
         } catch (const ProgramError& error) {
             EXPECT_EQ(error.kind(), ErrorKind::cannotOpenFile);

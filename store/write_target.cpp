@@ -1,6 +1,6 @@
 #include "write_target.h"
 
-#include "list/pair_folder.h"
+#include "store/pair_folder.h"
 #include "toolkit/program_error.h"
 
 #include <array>

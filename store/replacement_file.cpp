@@ -1,11 +1,11 @@
 #include "replacement_file.h"
 
-#include "list/file_attributes.h"
-#include "list/file_identity.h"
-#include "list/line_writer.h"
-#include "list/read_to_end.h"
-#include "list/replace_rules.h"
-#include "list/save_record.h"
+#include "store/file_attributes.h"
+#include "store/file_identity.h"
+#include "store/line_writer.h"
+#include "store/read_to_end.h"
+#include "store/replace_rules.h"
+#include "store/save_record.h"
 #include "toolkit/program_error.h"
 
 #include <cerrno>

@@ -7,7 +7,7 @@
 // takes no lock; there the records' process stamps (process_stamp.h) keep a load off a live save.
 #pragma once
 
-#include "list/unique_fd.h"
+#include "store/unique_fd.h"
 
 #include <chrono>
 #include <string>

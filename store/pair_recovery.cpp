@@ -1,10 +1,10 @@
 #include "pair_recovery.h"
 
-#include "list/content_digest.h"
-#include "list/process_stamp.h"
-#include "list/read_to_end.h"
-#include "list/record_format.h"
-#include "list/save_record.h"
+#include "store/content_digest.h"
+#include "store/process_stamp.h"
+#include "store/read_to_end.h"
+#include "store/record_format.h"
+#include "store/save_record.h"
 
 #include <algorithm>
 #include <cerrno>

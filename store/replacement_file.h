@@ -5,9 +5,9 @@
 // not replaced, it is written in place instead, its old bytes kept to put back.
 #pragma once
 
-#include "list/pair_folder.h"
-#include "list/record_format.h"
-#include "list/write_target.h"
+#include "store/pair_folder.h"
+#include "store/record_format.h"
+#include "store/write_target.h"
 
 #include <string>
 #include <sys/stat.h>
