@@ -1,11 +1,11 @@
-#include "about_box_widget.h"
+#include "qt/about_box_widget.h"
 
-#include "control_view.h"
-#include "control_widgets.h"
 #include "form/about_box_layout.h"
-#include "layout_colors.h"
-#include "qt_text.h"
-#include "window_frame.h"
+#include "qt/desktop/window_frame.h"
+#include "qt/text/qt_text.h"
+#include "qt/widgets/control_view.h"
+#include "qt/widgets/control_widgets.h"
+#include "qt/widgets/layout_colors.h"
 
 #include <QEvent>
 #include <QTimer>

@@ -1,12 +1,12 @@
-#include "main_window.h"
+#include "qt/main_window.h"
 
-#include "control_widgets.h"
-#include "fonts.h"
 #include "form/form1_layout.h"
-#include "layout_colors.h"
-#include "menu_binding.h"
-#include "qt_text.h"
-#include "shortcut_router.h"
+#include "qt/menu_binding.h"
+#include "qt/shortcut_router.h"
+#include "qt/text/fonts.h"
+#include "qt/text/qt_text.h"
+#include "qt/widgets/control_widgets.h"
+#include "qt/widgets/layout_colors.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

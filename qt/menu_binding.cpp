@@ -1,8 +1,8 @@
-#include "menu_binding.h"
+#include "qt/menu_binding.h"
 
-#include "control_view.h"
-#include "menu_item_accessible.h"
-#include "qt_text.h"
+#include "qt/accessibility/menu_item_accessible.h"
+#include "qt/text/qt_text.h"
+#include "qt/widgets/control_view.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,4 +1,4 @@
-#include "program_window.h"
+#include "qt/program_window.h"
 
 namespace huemill {
 

@@ -4,10 +4,10 @@
 // same way.
 #pragma once
 
-#include "main_window.h"
-#include "qt_platform.h"
+#include "qt/desktop/qt_platform.h"
+#include "qt/desktop/window_platform.h"
+#include "qt/main_window.h"
 #include "ui/program.h"
-#include "window_platform.h"
 
 namespace huemill {
 

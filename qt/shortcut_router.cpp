@@ -1,6 +1,6 @@
-#include "shortcut_router.h"
+#include "qt/shortcut_router.h"
 
-#include "qt_text.h"
+#include "qt/text/qt_text.h"
 
 #include <QApplication>
 #include <QComboBox>

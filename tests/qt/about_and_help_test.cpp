@@ -1,7 +1,7 @@
 // The about dialog and the help viewer opened as a user opens them, through the assembled
 // program on the real Qt platform: each comes up over the main window, which owns it.
 #include "qt/about_box_widget.h"
-#include "qt/help_viewer.h"
+#include "qt/desktop/help_viewer.h"
 #include "window_fixture.h"
 
 #include <QAction>

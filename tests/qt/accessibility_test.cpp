@@ -5,8 +5,8 @@
 // the radio buttons and along the scroll bars.
 #include "form/form1_layout.h"
 #include "qt/about_box_widget.h"
-#include "qt/help_viewer.h"
-#include "qt/qt_text.h"
+#include "qt/desktop/help_viewer.h"
+#include "qt/text/qt_text.h"
 #include "window_fixture.h"
 
 #include <QAccessible>

@@ -5,7 +5,7 @@
 #include "form/about_box_layout.h"
 #include "form/form1_layout.h"
 #include "qt/about_box_widget.h"
-#include "qt/caption_fit.h"
+#include "qt/text/caption_fit.h"
 #include "tests/support/fake_platform.h"
 #include "toolkit/application.h"
 #include "ui/about_box.h"

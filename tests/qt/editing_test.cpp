@@ -1,7 +1,7 @@
 // Colour editing through the widgets: typing into a channel field, dragging a bar, clicking the
 // samples and radio buttons, the menu shortcuts ahead of the focused field, and the error box
 // of a conversion error.
-#include "qt/message_box.h"
+#include "qt/desktop/message_box.h"
 #include "scroll_bar_parts.h"
 #include "window_fixture.h"
 

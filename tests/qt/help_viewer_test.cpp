@@ -1,8 +1,8 @@
 // The help viewer: finding the file, showing a topic, following the contents' links, its size
 // on the screen, and reporting a missing file or topic in its own box, one box for one failure,
 // while the program goes on; and F1 from the main window with an edit box focused.
-#include "qt/help_viewer.h"
-#include "qt/message_box.h"
+#include "qt/desktop/help_viewer.h"
+#include "qt/desktop/message_box.h"
 #include "window_fixture.h"
 
 #include <QDir>

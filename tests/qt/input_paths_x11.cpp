@@ -1,7 +1,7 @@
 // Input paths that need a real X display: a press on a scroll bar whose handler fails and opens
 // the error box while the button is still down, keys in the name box's drop-down list, a pop-up
 // window of its own, and a middle-click paste of the X selection.
-#include "qt/help_viewer.h"
+#include "qt/desktop/help_viewer.h"
 #include "scroll_bar_parts.h"
 #include "window_fixture.h"
 

@@ -1,7 +1,7 @@
 // The platform services on Qt, driven through their dialogs: the warning box, the colour
 // chooser with the custom colours the program keeps (and none from Qt's settings file), and the
 // save dialog's default extension, full path and replacing without asking.
-#include "qt/message_box.h"
+#include "qt/desktop/message_box.h"
 #include "window_fixture.h"
 
 #include <QColorDialog>

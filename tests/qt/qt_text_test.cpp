@@ -1,7 +1,7 @@
 // The texts that cross into Qt and back: a letter with marks taken as the code page holds it,
 // from the precomposed and the decomposed form alike, a text that cannot be held refused whole,
 // and every text of bytes shown and taken back byte for byte.
-#include "qt/qt_text.h"
+#include "qt/text/qt_text.h"
 
 #include <QTest>
 

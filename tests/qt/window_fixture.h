@@ -6,7 +6,7 @@
 #include "form/form1_layout.h"
 #include "form/form1_sizes.h"
 #include "qt/program_window.h"
-#include "qt/qt_text.h"
+#include "qt/text/qt_text.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
