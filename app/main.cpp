@@ -7,6 +7,7 @@
 #include "app/font_preload.h"
 #include "app/qt_application.h"
 #include "app/session_bus_connection.h"
+#include "qt/desktop/qt_desktop.h"
 #include "qt/program_window.h"
 
 #include <QApplication>
@@ -18,8 +19,9 @@ int main(int argc, char* argv[]) {
     const huemill::FontDatabaseLoad fontDatabase(fontConfiguration);
     const huemill::SessionBusConnection sessionBus;
 
-    huemill::QtPlatform platform(huemill::codePageOfEnvironment());
-    huemill::ProgramWindow program(platform);
+    const huemill::CodePage codePage = huemill::codePageOfEnvironment();
+    huemill::QtDesktop desktop(codePage);
+    huemill::ProgramWindow program(desktop, codePage);
     QIcon icon(QStringLiteral(":/huemill-32.xpm"));
     icon.addFile(QStringLiteral(":/huemill.svg"));
     QApplication::setWindowIcon(icon);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/qt_application.h"
+#include "qt/desktop/qt_desktop.h"
 #include "qt/program_window.h"
 
 #include <QApplication>
@@ -25,10 +26,12 @@ inline std::unique_ptr<QApplication> createBenchApplication(int& argc, char** ar
     return createApplication(argc, argv);
 }
 
-class BenchPlatform : public QtPlatform {
+// The desktop with the file dialogs answered and the boxes' messages kept, so that a benchmark
+// runs unattended; the colour chooser and the clipboard are the desktop's own.
+class BenchPlatform final : public DesktopServices {
 public:
-    BenchPlatform()
-        : QtPlatform(codePageOfEnvironment()) { }
+    explicit BenchPlatform(CodePage codePage)
+        : m_desktop(codePage) { }
 
     std::string nextFile;
     std::vector<Text> messages;
@@ -40,6 +43,13 @@ public:
         const Text&, const Text& before, const std::string& fileName, const Text& after) override {
         messages.push_back(before + fileName + after);
     }
+    std::optional<Color> chooseColor(Color preset, CustomColors& customColors) override {
+        return m_desktop.chooseColor(preset, customColors);
+    }
+    void setClipboardText(const Text& text) override { m_desktop.setClipboardText(text); }
+
+private:
+    QtDesktop m_desktop;
 };
 
 // Counts the update requests the window's painting runs on; each one repaints what changed.
@@ -84,8 +94,9 @@ struct BenchWindow {
         return paints.requests != before;
     }
 
-    BenchPlatform platform;
-    ProgramWindow program { platform };
+    const CodePage codePage = codePageOfEnvironment();
+    BenchPlatform platform { codePage };
+    ProgramWindow program { platform, codePage };
     TForm1& form = program.program.form;
     MainWindow& window = program.window;
     PaintCounter paints;

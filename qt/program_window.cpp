@@ -2,9 +2,9 @@
 
 namespace huemill {
 
-ProgramWindow::ProgramWindow(QtPlatform& desktop)
-    : services(desktop, window)
-    , program(services, desktop.codePage()) {
+ProgramWindow::ProgramWindow(DesktopServices& desktop, CodePage codePage)
+    : windowServices(&window)
+    , program(desktop, windowServices, codePage) {
 }
 
 } // namespace huemill

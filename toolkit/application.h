@@ -19,9 +19,12 @@ namespace huemill {
 
 class Application {
 public:
-    Application(PlatformServices& platform, CodePage codePage)
-        : m_platform(platform, m_views)
+    Application(DesktopServices& desktop, WindowServices& windows, CodePage codePage)
+        : m_platform(desktop, windows, m_views)
         , m_codePage(codePage) { }
+    // On one platform that offers both parts, as the tests' fake does.
+    Application(PlatformServices& platform, CodePage codePage)
+        : Application(platform, platform, codePage) { }
 
     const CodePage& codePage() const { return m_codePage; }
 

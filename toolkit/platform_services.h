@@ -1,7 +1,8 @@
-// What the program needs from the desktop it runs on: message boxes, the colour chooser, the
-// file dialogs, the clipboard, the help viewer and modal showing of dialog windows. The Qt
-// binding implements it for real; tests use a scripted fake. Every service is pure, so that a
-// platform or a wrapper that leaves one out does not compile.
+// What the program needs from the desktop it runs on, in two parts with one job each: the
+// desktop's own services (message boxes, the colour chooser, the file dialogs, the clipboard) and
+// what the program's windows add (the help viewer and modal showing of dialog windows over the
+// main window). The Qt binding implements each part for real; tests use a scripted fake of both.
+// Every service is pure, so that a platform or a wrapper that leaves one out does not compile.
 #pragma once
 
 #include "color.h"
@@ -27,9 +28,9 @@ struct FileDialogRequest {
     std::string presetFileName; // a file system path, in its native bytes
 };
 
-class PlatformServices {
+class DesktopServices {
 public:
-    virtual ~PlatformServices() = default;
+    virtual ~DesktopServices() = default;
 
     // Modal box captioned "Warning" with one "&OK" button.
     virtual void showWarning(const Text& message) = 0;
@@ -46,10 +47,19 @@ public:
     // Modal file dialog; gives the full path of the chosen file, or nothing when cancelled.
     virtual std::optional<std::string> chooseFile(const FileDialogRequest& request) = 0;
     virtual void setClipboardText(const Text& text) = 0;
+};
+
+class WindowServices {
+public:
+    virtual ~WindowServices() = default;
+
     // Opens the help viewer on a help file at a topic; the viewer reports its own failures.
     virtual void showHelp(const std::string& helpFile, int context) = 0;
     // Shows the dialog and returns once it has been closed.
     virtual void runModal(DialogWindow& dialog) = 0;
 };
+
+// Both parts, as the program's code reaches them.
+class PlatformServices : public DesktopServices, public WindowServices { };
 
 } // namespace huemill

@@ -3,36 +3,36 @@
 namespace huemill {
 
 void ViewSyncedPlatform::showWarning(const Text& message) {
-    m_views.runModal([&] { m_platform.showWarning(message); });
+    m_views.runModal([&] { m_desktop.showWarning(message); });
 }
 
 void ViewSyncedPlatform::showError(const Text& caption, const Text& message) {
-    m_views.runModal([&] { m_platform.showError(caption, message); });
+    m_views.runModal([&] { m_desktop.showError(caption, message); });
 }
 
 void ViewSyncedPlatform::showFileError(
     const Text& caption, const Text& before, const std::string& fileName, const Text& after) {
-    m_views.runModal([&] { m_platform.showFileError(caption, before, fileName, after); });
+    m_views.runModal([&] { m_desktop.showFileError(caption, before, fileName, after); });
 }
 
 std::optional<Color> ViewSyncedPlatform::chooseColor(Color preset, CustomColors& customColors) {
     std::optional<Color> chosen;
-    m_views.runModal([&] { chosen = m_platform.chooseColor(preset, customColors); });
+    m_views.runModal([&] { chosen = m_desktop.chooseColor(preset, customColors); });
     return chosen;
 }
 
 std::optional<std::string> ViewSyncedPlatform::chooseFile(const FileDialogRequest& request) {
     std::optional<std::string> chosen;
-    m_views.runModal([&] { chosen = m_platform.chooseFile(request); });
+    m_views.runModal([&] { chosen = m_desktop.chooseFile(request); });
     return chosen;
 }
 
 void ViewSyncedPlatform::showHelp(const std::string& helpFile, int context) {
-    m_views.runModal([&] { m_platform.showHelp(helpFile, context); });
+    m_views.runModal([&] { m_windows.showHelp(helpFile, context); });
 }
 
 void ViewSyncedPlatform::runModal(DialogWindow& dialog) {
-    m_views.runModal([&] { m_platform.runModal(dialog); });
+    m_views.runModal([&] { m_windows.runModal(dialog); });
 }
 
 } // namespace huemill

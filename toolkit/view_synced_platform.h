@@ -9,10 +9,11 @@
 
 namespace huemill {
 
-class ViewSyncedPlatform : public PlatformServices {
+class ViewSyncedPlatform final : public PlatformServices {
 public:
-    ViewSyncedPlatform(PlatformServices& platform, ViewUpdates& views)
-        : m_platform(platform)
+    ViewSyncedPlatform(DesktopServices& desktop, WindowServices& windows, ViewUpdates& views)
+        : m_desktop(desktop)
+        , m_windows(windows)
         , m_views(views) { }
 
     void showWarning(const Text& message) override;
@@ -21,12 +22,13 @@ public:
         const Text& after) override;
     std::optional<Color> chooseColor(Color preset, CustomColors& customColors) override;
     std::optional<std::string> chooseFile(const FileDialogRequest& request) override;
-    void setClipboardText(const Text& text) override { m_platform.setClipboardText(text); }
+    void setClipboardText(const Text& text) override { m_desktop.setClipboardText(text); }
     void showHelp(const std::string& helpFile, int context) override;
     void runModal(DialogWindow& dialog) override;
 
 private:
-    PlatformServices& m_platform;
+    DesktopServices& m_desktop;
+    WindowServices& m_windows;
     ViewUpdates& m_views;
 };
 

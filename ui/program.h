@@ -13,6 +13,8 @@ struct Program {
     static constexpr char kTitle[] = "Huemill - Final Beta";
     static constexpr char kHelpFile[] = "HUEM.HLP";
 
+    Program(DesktopServices& desktop, WindowServices& windows, CodePage codePage)
+        : app(desktop, windows, codePage) { }
     Program(PlatformServices& platform, CodePage codePage)
         : app(platform, codePage) { }
     Program(const Program&) = delete;

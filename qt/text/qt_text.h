@@ -1,7 +1,7 @@
 // Text and colour conversion at the window-system boundary: the models hold bytes of a code page
 // (toolkit/code_page.h), which each conversion is given, and 0x00BBGGRR colours; Qt holds UTF-16
 // strings and QColor. File names are not in the code page but the file system's bytes: they
-// pass through QFile::encodeName and decodeName instead (qt_platform.cpp).
+// pass through QFile::encodeName and decodeName instead (qt_desktop.cpp).
 #pragma once
 
 #include "toolkit/code_page.h"

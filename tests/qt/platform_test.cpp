@@ -70,7 +70,7 @@ private slots:
     }
     void warningBoxHasOneOkButtonForEnterAndEsc() {
         QFETCH(int, key);
-        QtPlatform platform { *findCodePage(1252) };
+        QtDesktop platform { *findCodePage(1252) };
         QString caption;
         QStringList buttons;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -101,7 +101,7 @@ private slots:
     }
     void errorBoxWrapsALongMessageWithinHalfTheScreen() {
         QFETCH(QString, message);
-        QtPlatform platform { *findCodePage(1252) };
+        QtDesktop platform { *findCodePage(1252) };
         int boxWidth = 0;
         QString shown;
         QStringList lines;
@@ -137,7 +137,7 @@ private slots:
 
     // A file name in an error is the file system's bytes, not Windows-1252 like the rest.
     void errorBoxShowsAFileNameAsTheFileSystemHasIt() {
-        QtPlatform platform { *findCodePage(1252) };
+        QtDesktop platform { *findCodePage(1252) };
         QString caption;
         QString text;
         ModalWatcher watcher([&](QWidget& modal) {
@@ -154,7 +154,7 @@ private slots:
     }
 
     void colorChooserUsesOnlyTheProgramsCustomColors() {
-        QtPlatform platform { *findCodePage(1252) };
+        QtDesktop platform { *findCodePage(1252) };
         CustomColors custom;
         custom[3] = 0x0000FF;
         QList<QColor> offered;
@@ -187,7 +187,7 @@ private slots:
     }
 
     void cancellingTheChooserKeepsTheCustomColorsEdited() {
-        QtPlatform platform { *findCodePage(1252) };
+        QtDesktop platform { *findCodePage(1252) };
         CustomColors custom;
         ModalWatcher watcher([&](QWidget& modal) {
             QColorDialog::setCustomColor(0, QColor(1, 2, 3));
@@ -202,7 +202,7 @@ private slots:
     // no icons on dialog buttons; a desktop's does, as this style.
     void chooserButtonsKeepTheStylesIconsAcrossOpenings() {
         const auto restoreStyle = useButtonIconsStyle();
-        QtPlatform platform { *findCodePage(1252) };
+        QtDesktop platform { *findCodePage(1252) };
         CustomColors custom;
         QList<qint64> iconKeys;
         QList<QPointer<QDialog>> dialogs;
@@ -227,7 +227,7 @@ private slots:
 
     void fileDialogButtonsKeepTheStylesIconsAcrossOpenings() {
         const auto restoreStyle = useButtonIconsStyle();
-        QtPlatform platform { *findCodePage(1252) };
+        QtDesktop platform { *findCodePage(1252) };
         QList<qint64> iconKeys;
         ModalWatcher watcher([&](QWidget& modal) {
             for (QAbstractButton* button : modal.findChild<QDialogButtonBox*>()->buttons())
@@ -248,7 +248,7 @@ private slots:
     }
 
     void saveDialogAddsTheExtensionAndReplacesWithoutAsking() {
-        QtPlatform platform { *findCodePage(1252) };
+        QtDesktop platform { *findCodePage(1252) };
         QTemporaryDir folder;
         QFile existing(folder.filePath(QStringLiteral("mine.clr")));
         QVERIFY(existing.open(QIODevice::WriteOnly));

@@ -5,6 +5,7 @@
 
 #include "form/form1_layout.h"
 #include "form/form1_sizes.h"
+#include "qt/desktop/qt_desktop.h"
 #include "qt/program_window.h"
 #include "qt/text/qt_text.h"
 
@@ -51,8 +52,8 @@ struct ShownWindow {
             control->setVisible(false);
     }
 
-    QtPlatform platform;
-    ProgramWindow program { platform };
+    QtDesktop platform;
+    ProgramWindow program { platform, platform.codePage() };
     Application& app = program.program.app;
     TForm1& form = program.program.form;
     MainWindow& window = program.window;

@@ -1,7 +1,6 @@
 // The desktop's services on Qt, showing texts in the code page they are given: message boxes,
-// Qt's own colour and file dialogs and the clipboard. The program gets them through
-// WindowPlatform (window_platform.h), which adds the dialog windows and the help viewer shown
-// over the main window.
+// Qt's own colour and file dialogs and the clipboard. The dialog windows and the help viewer,
+// shown over the main window, are MainWindowServices' (main_window_services.h).
 // The program keeps no settings, so the constructor points Qt's settings files at a place that
 // can be neither read nor written: QColorDialog would otherwise load its custom colours from
 // QtProject.conf and save them there; here they come from and go back to the model's
@@ -22,23 +21,21 @@ class QWidget;
 
 namespace huemill {
 
-class QtPlatform {
+class QtDesktop final : public DesktopServices {
 public:
-    explicit QtPlatform(CodePage codePage);
-    virtual ~QtPlatform() = default;
-    QtPlatform(const QtPlatform&) = delete;
-    QtPlatform& operator=(const QtPlatform&) = delete;
+    explicit QtDesktop(CodePage codePage);
+    QtDesktop(const QtDesktop&) = delete;
+    QtDesktop& operator=(const QtDesktop&) = delete;
 
     const CodePage& codePage() const { return m_codePage; }
 
-    // Virtual so that the benchmarks can answer the boxes and file dialogs themselves.
-    virtual void showWarning(const Text& message);
-    virtual void showError(const Text& caption, const Text& message);
-    virtual void showFileError(
-        const Text& caption, const Text& before, const std::string& fileName, const Text& after);
-    virtual std::optional<Color> chooseColor(Color preset, CustomColors& customColors);
-    virtual std::optional<std::string> chooseFile(const FileDialogRequest& request);
-    virtual void setClipboardText(const Text& text);
+    void showWarning(const Text& message) override;
+    void showError(const Text& caption, const Text& message) override;
+    void showFileError(const Text& caption, const Text& before, const std::string& fileName,
+        const Text& after) override;
+    std::optional<Color> chooseColor(Color preset, CustomColors& customColors) override;
+    std::optional<std::string> chooseFile(const FileDialogRequest& request) override;
+    void setClipboardText(const Text& text) override;
 
     // Where Qt's settings files are looked for.
     static QString settingsPlace();

@@ -1,4 +1,4 @@
-#include "qt/desktop/qt_platform.h"
+#include "qt/desktop/qt_desktop.h"
 
 #include "qt/desktop/message_box.h"
 #include "qt/desktop/window_frame.h"
@@ -43,7 +43,7 @@ QStyle::StandardPixmap standardIconOf(QDialogButtonBox::StandardButton button) {
 // The style makes the icons of a dialog's buttons anew for each dialog, and each new icon adds
 // its drawn pictures to Qt's pixmap cache (paint_cache_keys.h); the same icons made once are
 // drawn from the cache at every showing.
-void QtPlatform::useLastingButtonIcons(QDialog& dialog) {
+void QtDesktop::useLastingButtonIcons(QDialog& dialog) {
     for (auto* buttons : dialog.findChildren<QDialogButtonBox*>()) {
         for (QAbstractButton* button : buttons->buttons()) {
             const QStyle::StandardPixmap standard = standardIconOf(buttons->standardButton(button));
@@ -57,7 +57,7 @@ void QtPlatform::useLastingButtonIcons(QDialog& dialog) {
     }
 }
 
-QtPlatform::QtPlatform(CodePage codePage)
+QtDesktop::QtDesktop(CodePage codePage)
     : m_codePage(codePage) {
     // Not a folder and impossible to create one there, for any user.
     for (auto format : { QSettings::NativeFormat, QSettings::IniFormat }) {
@@ -66,11 +66,11 @@ QtPlatform::QtPlatform(CodePage codePage)
     }
 }
 
-QString QtPlatform::settingsPlace() {
+QString QtDesktop::settingsPlace() {
     return QStringLiteral("/dev/null");
 }
 
-void QtPlatform::showWarning(const Text& message) {
+void QtDesktop::showWarning(const Text& message) {
     MessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), toQt(m_codePage, message),
         QStringLiteral("&OK"), dialogOwner());
     box.exec();
@@ -85,11 +85,11 @@ void showErrorBox(const QString& caption, const QString& message) {
 
 } // namespace
 
-void QtPlatform::showError(const Text& caption, const Text& message) {
+void QtDesktop::showError(const Text& caption, const Text& message) {
     showErrorBox(toQt(m_codePage, caption), toQt(m_codePage, message));
 }
 
-void QtPlatform::showFileError(
+void QtDesktop::showFileError(
     const Text& caption, const Text& before, const std::string& fileName, const Text& after) {
     // File names are decoded as the dialogs encoded them, not in the code page.
     showErrorBox(toQt(m_codePage, caption),
@@ -97,7 +97,7 @@ void QtPlatform::showFileError(
             + toQt(m_codePage, after));
 }
 
-std::optional<Color> QtPlatform::chooseColor(Color preset, CustomColors& customColors) {
+std::optional<Color> QtDesktop::chooseColor(Color preset, CustomColors& customColors) {
     for (int i = 0; i < QColorDialog::customCount(); ++i) {
         const auto& custom = customColors[static_cast<std::size_t>(i)];
         QColorDialog::setCustomColor(
@@ -120,7 +120,7 @@ std::optional<Color> QtPlatform::chooseColor(Color preset, CustomColors& customC
     return fromQColor(dialog.selectedColor());
 }
 
-std::optional<std::string> QtPlatform::chooseFile(const FileDialogRequest& request) {
+std::optional<std::string> QtDesktop::chooseFile(const FileDialogRequest& request) {
     QFileDialog dialog(dialogOwner());
     centreFrameOnScreenWhenShown(dialog);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -142,7 +142,7 @@ std::optional<std::string> QtPlatform::chooseFile(const FileDialogRequest& reque
     return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
 }
 
-void QtPlatform::setClipboardText(const Text& text) {
+void QtDesktop::setClipboardText(const Text& text) {
     QGuiApplication::clipboard()->setText(toQt(m_codePage, text));
 }
 
