@@ -1,19 +1,9 @@
 #include "clickable.h"
 
-#include "application.h"
-
 namespace huemill {
-namespace {
 
-void runClick(Application& app, const Control& control, const std::function<void()>& handler) {
-    if (control.enabled() && handler)
-        app.runUnit(handler);
-}
-
-} // namespace
-
-void Button::userClick() {
-    runClick(app(), *this, onClick);
+void Clickable::userClick() {
+    runUserHandler(onClick);
 }
 
 void Label::setFontColor(Color color) {
@@ -21,10 +11,6 @@ void Label::setFontColor(Color color) {
         return;
     m_fontColor = color;
     notifyView();
-}
-
-void Label::userClick() {
-    runClick(app(), *this, onClick);
 }
 
 void Shape::setBrushColor(Color color) {
@@ -35,7 +21,7 @@ void Shape::setBrushColor(Color color) {
 }
 
 void Shape::userMouseDown() {
-    runClick(app(), *this, onMouseDown);
+    runUserHandler(onMouseDown);
 }
 
 } // namespace huemill

@@ -7,23 +7,27 @@
 
 namespace huemill {
 
-class Button : public Control {
+// A control with a click handler.
+class Clickable : public Control {
 public:
     using Control::Control;
 
     std::function<void()> onClick;
-    // User action: a click, or Enter on the default button.
+    // User action: a click, or Enter on a default button.
     void userClick();
 };
 
-class Label : public Control {
+class Button : public Clickable {
 public:
-    using Control::Control;
+    using Clickable::Clickable;
+};
 
-    std::function<void()> onClick;
+class Label : public Clickable {
+public:
+    using Clickable::Clickable;
+
     Color fontColor() const { return m_fontColor; }
     void setFontColor(Color color);
-    void userClick();
 
 private:
     Color m_fontColor = kBlack;

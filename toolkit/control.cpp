@@ -23,6 +23,11 @@ const CodePage& Control::codePage() const {
     return m_app.codePage();
 }
 
+void Control::runUserHandler(const std::function<void()>& handler) {
+    if (m_enabled && handler)
+        m_app.runUnit(handler);
+}
+
 Control::~Control() {
     if (m_window)
         m_window->release(*this);

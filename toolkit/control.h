@@ -50,6 +50,9 @@ protected:
     Application& app() { return m_app; }
     // What the control shows has changed.
     void notifyView();
+    // Runs the handler of a user action as one unit, while the control is enabled and the
+    // handler is set.
+    void runUserHandler(const std::function<void()>& handler);
     // Replaces the text when it differs, without running textChanged; tells whether it did.
     bool replaceText(Text text);
     // Runs after a text set from code replaced the text by a different one.

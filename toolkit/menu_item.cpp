@@ -24,8 +24,7 @@ void MenuItem::setChecked(bool checked) {
 }
 
 void MenuItem::userClick() {
-    if (enabled() && onClick)
-        app().runUnit(onClick);
+    runUserHandler(onClick);
 }
 
 } // namespace huemill

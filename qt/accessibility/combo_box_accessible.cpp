@@ -1,5 +1,6 @@
 #include "qt/accessibility/combo_box_accessible.h"
 
+#include "qt/accessibility/accessible_factory.h"
 #include "qt/widgets/combo_box_widget.h"
 
 #include <QAbstractItemView>
@@ -91,11 +92,7 @@ QAccessibleInterface* describeComboBox(const QString& className, QObject* object
 } // namespace
 
 void installComboBoxAccessibility() {
-    static const bool installed = [] {
-        QAccessible::installFactory(&describeComboBox);
-        return true;
-    }();
-    (void)installed;
+    installAccessibleFactory(&describeComboBox);
 }
 
 } // namespace huemill

@@ -1,5 +1,6 @@
 #include "qt/accessibility/frame_roles.h"
 
+#include "qt/accessibility/accessible_factory.h"
 #include "qt/desktop/help_viewer.h"
 #include "qt/widgets/frame_widgets.h"
 #include "qt/widgets/shape_widget.h"
@@ -42,11 +43,7 @@ QAccessibleInterface* describeFrame(const QString& className, QObject* object) {
 } // namespace
 
 void installFrameRoles() {
-    static const bool installed = [] {
-        QAccessible::installFactory(&describeFrame);
-        return true;
-    }();
-    (void)installed;
+    installAccessibleFactory(&describeFrame);
 }
 
 } // namespace huemill

@@ -1,5 +1,6 @@
 #include "qt/accessibility/menu_item_accessible.h"
 
+#include "qt/accessibility/accessible_factory.h"
 #include "qt/widgets/control_view.h"
 
 #include <QAccessible>
@@ -116,11 +117,7 @@ QAccessibleInterface* describeMenuItem(const QString& className, QObject* object
 } // namespace
 
 void installMenuItemAccessibility() {
-    static const bool installed = [] {
-        QAccessible::installFactory(&describeMenuItem);
-        return true;
-    }();
-    (void)installed;
+    installAccessibleFactory(&describeMenuItem);
 }
 
 } // namespace huemill
