@@ -87,6 +87,7 @@ try:
     subprocess.run(["xdotool", "windowfocus", "--sync", xid], check=True)
     time.sleep(0.5)
 
+    check("the layouts' names read", True, {"Form1", "Edit1", "AboutBox"} <= INTERNAL_NAMES)
     check("no internal name in the main window", [], internal_names(main))
     check("focused at start", ["push button 'Set The Color'"], focused(main))
     for role, name in [("menu bar", "Main menu"), ("panel", "Color mixer"),
