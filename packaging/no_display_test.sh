@@ -8,9 +8,35 @@ huemill=${1:?usage: no_display_test.sh HUEMILL}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# An X display number that no server holds.
+# Whether an X server answers display :$1 where a client would reach it: its abstract socket,
+# its socket file, or its TCP port on this machine. A server can listen on the abstract socket
+# alone, with no file to show for it (in a chroot, say).
+x_server_answers() {
+    python3 - "$1" << 'EOF'
+import socket
+import sys
+
+number = int(sys.argv[1])
+path = f"/tmp/.X11-unix/X{number}"
+for family, address in ((socket.AF_UNIX, "\0" + path), (socket.AF_UNIX, path),
+                        (socket.AF_INET, ("127.0.0.1", 6000 + number)),
+                        (socket.AF_INET6, ("::1", 6000 + number))):
+    with socket.socket(family) as connection:
+        connection.settimeout(2)
+        try:
+            connection.connect(address)
+            sys.exit(0)
+        except OSError:
+            pass
+sys.exit(1)
+EOF
+}
+
+# An X display number that no server answers, nor one starting up holds.
 number=90
-while [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]]; do number=$((number + 1)); done
+while [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]] || x_server_answers $number; do
+    number=$((number + 1))
+done
 
 failed=0
 # Each case: a name, the expected line, then the environment it starts in; arguments to the
