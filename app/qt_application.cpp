@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace huemill {
@@ -33,10 +34,50 @@ std::string programName;
 int qtArgumentCount = 1;
 char* qtArguments[] = { nullptr, nullptr };
 
+// What the libraries under Qt write straight to standard error while the application is being
+// constructed (libwayland's own errors, say), held in a file of its own like Qt's messages:
+// heldOutput, with standard error itself kept as savedStandardError. Nothing is held when the
+// file cannot be made.
+std::FILE* heldOutput = nullptr;
+int savedStandardError = -1;
+
+void holdStandardError() {
+    std::fflush(stderr);
+    heldOutput = std::tmpfile();
+    if (!heldOutput)
+        return;
+    savedStandardError = dup(STDERR_FILENO);
+    if (savedStandardError < 0 || dup2(fileno(heldOutput), STDERR_FILENO) < 0) {
+        if (savedStandardError >= 0)
+            close(savedStandardError);
+        std::fclose(heldOutput);
+        heldOutput = nullptr;
+    }
+}
+
+// Gives standard error back, followed by what was held when it is to be shown.
+void releaseStandardError(bool show) {
+    if (!heldOutput)
+        return;
+    std::fflush(stderr);
+    dup2(savedStandardError, STDERR_FILENO);
+    close(savedStandardError);
+    if (show) {
+        std::rewind(heldOutput);
+        char chunk[4096];
+        std::size_t count = 0;
+        while ((count = std::fread(chunk, 1, sizeof chunk, heldOutput)) > 0)
+            std::fwrite(chunk, 1, count, stderr);
+    }
+    std::fclose(heldOutput);
+    heldOutput = nullptr;
+}
+
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
         // Qt's only fatal message there is the platform plugin failing to start: the
-        // messages before it explain nothing the one line does not.
+        // messages and the output before it explain nothing the one line does not.
+        releaseStandardError(false);
         std::fputs(failureLine.c_str(), stderr);
         std::fflush(stderr);
         std::_Exit(1);
@@ -79,7 +120,9 @@ std::unique_ptr<QApplication> createApplication(int argc, char** argv) {
     chooseQtPlatform();
     failureLine = describeFailure();
     const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
+    holdStandardError();
     auto application = std::make_unique<QApplication>(qtArgumentCount, qtArguments);
+    releaseStandardError(true);
     qInstallMessageHandler(previous);
     for (const HeldMessage& message : heldMessages) {
         const QMessageLogContext context(message.file.constData(), message.line,

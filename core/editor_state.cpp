@@ -1,7 +1,7 @@
 #include "editor_state.h"
 
 #include <iterator>
-#include <type_traits>
+#include <stdexcept>
 
 namespace huemill {
 
@@ -17,14 +17,24 @@ const SampleTarget* sampleTarget(int target) {
 }
 
 void paintSample(Form1Controls& form, const SampleTarget& target, Color color) {
-    std::visit(
-        [&](auto sample) {
-            if constexpr (std::is_same_v<decltype(sample), Shape Form1Controls::*>)
-                (form.*sample).setBrushColor(color);
-            else
-                (form.*sample).setFontColor(color);
-        },
-        target.sample);
+    switch (target.shows) {
+    case SampleShows::Fill:
+        form.Form1.control<Shape>(target.sample).setBrushColor(color);
+        return;
+    case SampleShows::TextColor:
+        form.Form1.control<Label>(target.sample).setFontColor(color);
+        return;
+    }
+}
+
+std::function<void()>& sampleChosenEvent(Form1Controls& form, const SampleTarget& target) {
+    switch (target.shows) {
+    case SampleShows::Fill:
+        return form.Form1.control<Shape>(target.sample).onMouseDown;
+    case SampleShows::TextColor:
+        return form.Form1.control<Label>(target.sample).onClick;
+    }
+    throw std::logic_error("the sample " + std::string(target.sample) + " is of no kind");
 }
 
 } // namespace huemill

@@ -1,14 +1,16 @@
 // The colour editor's own state: the colour being edited, the sample it applies to, the stored
 // colour of each sample, and the brightness factor the channel fields express. Beside it, the
 // table of samples the editing can apply to, which everything that deals with a sample reads:
-// a new sample is one row here, one stored colour, and its controls' rows in form/.
+// a new sample of a kind below is one row here, one stored colour, and its two controls' rows in
+// form/.
 #pragma once
 
 #include "form/form1_controls.h"
 #include "toolkit/color.h"
 
 #include <array>
-#include <variant>
+#include <functional>
+#include <string_view>
 
 namespace huemill {
 
@@ -25,23 +27,30 @@ struct EditorState {
     Color getActiveSampleColor() const;
 };
 
-// A sample the editing can apply to: the radio button that chooses it, the control that shows
-// its colour (a shape as its fill, a label as its text colour; a click on it chooses the sample
-// too), and where its colour is kept.
+// How a sample shows its colour, which also tells what control it is and how the user picks it.
+// A new kind is one name here and one case in each function of editor_state.cpp.
+enum class SampleShows {
+    Fill, // a shape's fill; pressing a mouse button on it chooses the sample
+    TextColor, // a label's text colour; a click on it chooses the sample
+};
+
+// A sample the editing can apply to: the radio button that chooses it, how its sample shows the
+// colour, the sample by its name among the window's controls, and where its colour is kept.
 struct SampleTarget {
     RadioButton Form1Controls::*radioButton;
-    std::variant<Shape Form1Controls::*, Label Form1Controls::*> sample;
+    SampleShows shows;
+    std::string_view sample;
     Color EditorState::*storedColor;
 };
 
 // Target k is row k - 1.
 inline constexpr std::array kSampleTargets {
     SampleTarget {
-        &Form1Controls::RadioButton1, &Form1Controls::Shape1, &EditorState::backgroundColor },
-    SampleTarget {
-        &Form1Controls::RadioButton2, &Form1Controls::Label2, &EditorState::sample1Color },
-    SampleTarget {
-        &Form1Controls::RadioButton3, &Form1Controls::Label3, &EditorState::sample2Color },
+        &Form1Controls::RadioButton1, SampleShows::Fill, "Shape1", &EditorState::backgroundColor },
+    SampleTarget { &Form1Controls::RadioButton2, SampleShows::TextColor, "Label2",
+        &EditorState::sample1Color },
+    SampleTarget { &Form1Controls::RadioButton3, SampleShows::TextColor, "Label3",
+        &EditorState::sample2Color },
 };
 
 // The row of target k, or none for a number that is no target.
@@ -49,5 +58,9 @@ const SampleTarget* sampleTarget(int target);
 
 // Shows a colour on the target's sample.
 void paintSample(Form1Controls& form, const SampleTarget& target, Color color);
+
+// The event of the target's sample that the user's choosing it runs. Throws std::logic_error
+// naming the sample when it is no control of the window or not of its row's kind.
+std::function<void()>& sampleChosenEvent(Form1Controls& form, const SampleTarget& target);
 
 } // namespace huemill

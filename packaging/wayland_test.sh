@@ -51,3 +51,19 @@ read -r different x y < <(sed -n 's/^\([0-9]*\) @ \([0-9]*\),\([0-9]*\)$/\1 \2 \
 ((x >= 28 && x <= 28 + 10 && y >= 27 && y <= 27 + 40)) ||
     fail "the window shows at $x, $y, not inside a frame at 28, 27"
 echo "window opened through XWayland; on the screen at $x, $y inside its frame at 28, 27"
+
+# What the libraries under Qt write to standard error while the window system is being opened is
+# held back until it opened, and then shown: here libwayland's trace of its first requests,
+# before those of the window's surface.
+kill "$pid" 2> /dev/null || true
+wait "$pid" 2> /dev/null || true
+QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$huemill" > "$work/native.log" 2>&1 &
+pid=$!
+for _ in $(seq 100); do
+    grep -q 'wl_surface' "$work/native.log" && break
+    kill -0 "$pid" 2> /dev/null || fail "the native Wayland start ended: $(head -c 2000 "$work/native.log")"
+    sleep 0.1
+done
+grep -q 'wl_display@1.get_registry(new id wl_registry@2)' "$work/native.log" ||
+    fail "libwayland's output while Qt started is not shown: $(head -c 2000 "$work/native.log")"
+echo "the libraries' output from the start is shown once the window system is open"

@@ -2,6 +2,8 @@
 
 #include "toolkit/control_binding.h"
 
+#include <iterator>
+
 namespace huemill {
 
 TForm1::TForm1(Application& application)
@@ -13,9 +15,13 @@ TForm1::TForm1(Application& application)
 }
 
 void TForm1::bindHandlers() {
-    bindHandler(Shape1.onMouseDown, *this, &TForm1::Shape1MouseDown);
-    bindHandler(Label2.onClick, *this, &TForm1::Label2Click);
-    bindHandler(Label3.onClick, *this, &TForm1::Label3Click);
+    // Target k's radio button and its sample, from row k - 1 of kSampleTargets.
+    for (int target = 1; target <= std::ssize(kSampleTargets); ++target) {
+        const SampleTarget& row = *sampleTarget(target);
+        (this->*row.radioButton).onClick
+            = [this, target] { sampleTargets.radioButtonClick(target); };
+        sampleChosenEvent(*this, row) = [this, target] { sampleTargets.sampleClick(target); };
+    }
     bindHandler(ComboBox1.onClick, *this, &TForm1::ComboBox1Click);
     bindHandler(RScrollBar1.onChange, *this, &TForm1::RScrollBar1Change);
     bindHandler(gScrollBar1.onChange, *this, &TForm1::gScrollBar1Change);
@@ -31,9 +37,6 @@ void TForm1::bindHandlers() {
     bindHandler(ViewLstBtn.onClick, *this, &TForm1::ViewLstBtnClick);
     bindHandler(AddToLstBtn.onClick, *this, &TForm1::AddToLstBtnClick);
     bindHandler(DelFrLstBtn.onClick, *this, &TForm1::DelFrLstBtnClick);
-    bindHandler(RadioButton1.onClick, *this, &TForm1::RadioButton1Click);
-    bindHandler(RadioButton2.onClick, *this, &TForm1::RadioButton2Click);
-    bindHandler(RadioButton3.onClick, *this, &TForm1::RadioButton3Click);
     bindHandler(Open1.onClick, *this, &TForm1::Open1Click);
     bindHandler(Save1.onClick, *this, &TForm1::Save1Click);
     bindHandler(Exit1.onClick, *this, &TForm1::Exit1Click);

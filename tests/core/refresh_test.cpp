@@ -107,5 +107,36 @@ TEST_F(RefreshTest, UnreadableHexTextStopsUpdateAtTheFailingPiece) {
     EXPECT_EQ(form.Edit1.text(), "#12");
 }
 
+// A typed or scrolled channel is a colour the name shown no longer belongs to: every channel's
+// field and bar empties the name box.
+struct ChannelCase {
+    const char* name;
+    void (*change)(TForm1& form);
+};
+
+void PrintTo(const ChannelCase& test, std::ostream* out) {
+    *out << test.name;
+}
+
+class ChannelEmptiesTheNameTest : public testing::FormTest,
+                                  public ::testing::WithParamInterface<ChannelCase> { };
+
+TEST_P(ChannelEmptiesTheNameTest, NameBoxIsEmptied) {
+    form.ComboBox1.userType("Sky");
+    const Text hexBefore = form.Edit1.text();
+    GetParam().change(form);
+    EXPECT_NE(form.Edit1.text(), hexBefore);
+    EXPECT_EQ(form.ComboBox1.text(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Channels, ChannelEmptiesTheNameTest,
+    ::testing::Values(ChannelCase { "RvalTyped", [](TForm1& f) { f.Rval.userEdit("10"); } },
+        ChannelCase { "GvalTyped", [](TForm1& f) { f.Gval.userEdit("10"); } },
+        ChannelCase { "BvalTyped", [](TForm1& f) { f.Bval.userEdit("10"); } },
+        ChannelCase { "RScrollBar1Scrolled", [](TForm1& f) { f.RScrollBar1.userMoveTo(10); } },
+        ChannelCase { "gScrollBar1Scrolled", [](TForm1& f) { f.gScrollBar1.userLineStep(-1); } },
+        ChannelCase { "bScrollBar1Scrolled", [](TForm1& f) { f.bScrollBar1.userPageStep(-1); } }),
+    [](const auto& row) { return std::string(row.param.name); });
+
 } // namespace
 } // namespace huemill

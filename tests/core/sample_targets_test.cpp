@@ -1,8 +1,11 @@
 // Choosing the sample the editing applies to, the colour chooser and copying to the clipboard.
+#include "form/form1_layout.h"
 #include "tests/support/form_fixture.h"
 #include "tests/support/form_snapshot.h"
 
+#include <map>
 #include <string>
+#include <string_view>
 
 namespace huemill {
 namespace {
@@ -14,27 +17,24 @@ using testing::FormSnapshot;
 using testing::snapshot;
 using Changes = std::map<std::string, std::string>;
 
-// The user's click on a target's sample, and the key of the colour it shows in a snapshot.
-void userClickSample(TForm1& form, const SampleTarget& target) {
-    std::visit(
-        [&](auto sample) {
-            if constexpr (std::is_same_v<decltype(sample), Shape Form1Controls::*>)
-                (form.*sample).userMouseDown();
-            else
-                (form.*sample).userClick();
-        },
-        target.sample);
-}
-std::string sampleColorKey(const TForm1& form, const SampleTarget& target) {
-    return std::visit(
-        [&](auto sample) {
-            if constexpr (std::is_same_v<decltype(sample), Shape Form1Controls::*>)
-                return (form.*sample).name() + ".brushColor";
-            else
-                return (form.*sample).name() + ".fontColor";
-        },
-        target.sample);
-}
+// What the user does to choose a sample of each kind, and the key of a snapshot that shows the
+// colour it shows.
+struct KindOnScreen {
+    void (*choose)(Window& window, std::string_view sample);
+    const char* colorKey;
+};
+const std::map<SampleShows, KindOnScreen> kOnScreen {
+    { SampleShows::Fill,
+        { [](Window& window, std::string_view sample) {
+             window.control<Shape>(sample).userMouseDown();
+         },
+            ".brushColor" } },
+    { SampleShows::TextColor,
+        { [](Window& window, std::string_view sample) {
+             window.control<Label>(sample).userClick();
+         },
+            ".fontColor" } },
+};
 
 // Every row of the targets table: its radio button and its sample choose it, and an edit then
 // recolours its sample and its stored colour and nothing else of the samples.
@@ -52,7 +52,8 @@ TEST_P(EveryTargetTest, ItsButtonAndItsSampleChooseItAndItAloneTakesTheNextEdit)
     EXPECT_EQ(form.state.activeTarget, target);
     EXPECT_EQ(form.Edit1.text(), "#302010");
     form.Edit1.setText("#FFFFFF");
-    userClickSample(form, row);
+    const KindOnScreen& onScreen = kOnScreen.at(row.shows);
+    onScreen.choose(form.Form1, row.sample);
     EXPECT_TRUE((form.*row.radioButton).checked());
     EXPECT_EQ(form.Edit1.text(), "#302010");
     EXPECT_EQ(form.state.getActiveSampleColor(), 0x102030u);
@@ -63,8 +64,10 @@ TEST_P(EveryTargetTest, ItsButtonAndItsSampleChooseItAndItAloneTakesTheNextEdit)
     EXPECT_EQ(changed,
         (Changes { { "Edit1.text", "#302010 -> #C82010" }, { "RScrollBar1.position", "48 -> 200" },
             { "Rval.text", "48 -> 200" }, { "Rval.selection", "2+0 -> 3+0" },
-            { sampleColorKey(form, row), "1056816 -> 1056968" }, { stored, "1056816 -> 1056968" },
-            { "state.currentColor", "1056816 -> 1056968" } }));
+            { std::string(row.sample) + onScreen.colorKey, "1056816 -> 1056968" },
+            { stored, "1056816 -> 1056968" }, { "state.currentColor", "1056816 -> 1056968" } }));
+    // A screen reader is told the colour too.
+    EXPECT_TRUE(form1Layout().control(row.sample).describesColor);
 }
 
 INSTANTIATE_TEST_SUITE_P(

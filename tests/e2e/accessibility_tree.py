@@ -6,6 +6,7 @@
 # items' keys, the samples' colours after a change, and the text changes typing tells of. Keys
 # and clicks go in through the X server.
 # Usage: scripts/with-xvfb --wm openbox scripts/with-atspi accessibility_tree.py PATH_TO_HUEMILL
+#        PATH_TO_LAYOUT_NAMES
 import os
 import subprocess
 import sys
@@ -18,15 +19,12 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import atspi_session  # noqa: E402
 from atspi_session import application, check, find, listen, wait_for, walk  # noqa: E402
 
-# The names the program's code gives its controls, which a user never sees.
-INTERNAL_NAMES = {
-    "Form1", "Form1Client", "MainMenu1", "Panel1", "Shape1", "Shape2", "StringGrid1",
-    "ComboBox1", "RScrollBar1", "gScrollBar1", "bScrollBar1", "ScrollBar1", "GroupBox1",
-    "Edit1", "Edit3", "Rval", "Gval", "Bval", "Button1", "SetClrBtn", "CloseBtn", "ViewLstBtn",
-    "AddToLstBtn", "DelFrLstBtn", "RadioButton1", "RadioButton2", "RadioButton3", "Label1",
-    "Label2", "Label3", "Label6", "Label8", "Label9", "Label10", "AboutBox", "ProgramIcon",
-    "ProductName", "Version", "Copyright", "Comments", "OKButton",
-}
+# The names the program's code gives its windows, controls and menus, which a user never sees:
+# every name of the layouts, and the two the Qt binding gives the window's client area and its
+# menu bar.
+INTERNAL_NAMES = set(subprocess.run([sys.argv[2]], check=True, capture_output=True,
+                                    text=True).stdout.split()) | {"Form1Client", "MainMenu1"}
+
 
 def focused(root):
     return [f"{node.getRoleName()} '{node.name}'" for node in walk(root)
@@ -89,6 +87,7 @@ try:
     subprocess.run(["xdotool", "windowfocus", "--sync", xid], check=True)
     time.sleep(0.5)
 
+    check("the layouts' names read", True, {"Form1", "Edit1", "AboutBox"} <= INTERNAL_NAMES)
     check("no internal name in the main window", [], internal_names(main))
     check("focused at start", ["push button 'Set The Color'"], focused(main))
     for role, name in [("menu bar", "Main menu"), ("panel", "Color mixer"),

@@ -9,12 +9,14 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QScrollBar>
 
 using namespace huemill;
+using huemill::testing::ModalWatcher;
 using huemill::testing::ShownWindow;
 
 namespace {
@@ -124,9 +126,21 @@ private slots:
         rval->setFocus();
         rval->selectAll();
         QGuiApplication::clipboard()->setText(QStringLiteral("12\n34"));
+        // Qt's own Paste would put in both lines, which no channel reads: a box that opens is
+        // closed and told of, where the test would wait in its loop until it is killed.
+        QStringList boxes;
+        const ModalWatcher watcher([&](QWidget& box) {
+            for (const QLabel* label : box.findChildren<QLabel*>())
+                boxes << label->text();
+            box.close();
+        });
         chooseInNextMenu(QStringLiteral("Paste"));
         openContextMenu(rval, QPoint(5, 5));
-        QTRY_COMPARE(rval->text(), QStringLiteral("12"));
+        QTRY_VERIFY(rval->text() == QStringLiteral("12") || !boxes.isEmpty());
+        QVERIFY2(boxes.isEmpty(),
+            qPrintable(QStringLiteral("the field's Paste item did not take one line; a box said: ")
+                + boxes.join(u' ')));
+        QCOMPARE(rval->text(), QStringLiteral("12"));
         QCOMPARE(m_shown->form.Rval.text(), Text("12"));
         QCOMPARE(m_shown->form.Edit1.text(), Text("#0CFFFF"));
 
