@@ -11,6 +11,7 @@
 #include "store/line_reader.h"
 #include "store/list_files.h"
 #include "store/values_file_name.h"
+#include "toolkit/menu_item.h"
 
 #include <algorithm>
 #include <cstdio>

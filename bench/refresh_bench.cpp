@@ -5,6 +5,8 @@
 #include "bench/median_reporter.h"
 #include "tests/support/fake_platform.h"
 #include "toolkit/application.h"
+#include "toolkit/menu_item.h"
+#include "toolkit/scroll_bar.h"
 #include "ui/tform1.h"
 
 #include <cstdio>

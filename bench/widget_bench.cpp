@@ -10,6 +10,7 @@
 #include "bench/bench_window.h"
 #include "bench/median_reporter.h"
 #include "store/list_files.h"
+#include "toolkit/menu_item.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -2,6 +2,9 @@
 
 #include "core/codec.h"
 #include "form/form1_captions.h"
+#include "toolkit/clickable.h"
+#include "toolkit/edit_box.h"
+#include "toolkit/scroll_bar.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,5 +1,9 @@
 #include "editor_state.h"
 
+#include "toolkit/clickable.h"
+#include "toolkit/radio_button.h"
+#include "toolkit/window.h"
+
 #include <iterator>
 #include <stdexcept>
 
@@ -16,6 +20,10 @@ const SampleTarget* sampleTarget(int target) {
     return &kSampleTargets[static_cast<std::size_t>(target - 1)];
 }
 
+RadioButton& targetRadioButton(Form1Controls& form, const SampleTarget& target) {
+    return form.Form1.control<RadioButton>(target.radioButton);
+}
+
 void paintSample(Form1Controls& form, const SampleTarget& target, Color color) {
     switch (target.shows) {
     case SampleShows::Fill:
@@ -25,16 +33,6 @@ void paintSample(Form1Controls& form, const SampleTarget& target, Color color) {
         form.Form1.control<Label>(target.sample).setFontColor(color);
         return;
     }
-}
-
-std::function<void()>& sampleChosenEvent(Form1Controls& form, const SampleTarget& target) {
-    switch (target.shows) {
-    case SampleShows::Fill:
-        return form.Form1.control<Shape>(target.sample).onMouseDown;
-    case SampleShows::TextColor:
-        return form.Form1.control<Label>(target.sample).onClick;
-    }
-    throw std::logic_error("the sample " + std::string(target.sample) + " is of no kind");
 }
 
 } // namespace huemill

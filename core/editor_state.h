@@ -9,7 +9,6 @@
 #include "toolkit/color.h"
 
 #include <array>
-#include <functional>
 #include <string_view>
 
 namespace huemill {
@@ -28,16 +27,17 @@ struct EditorState {
 };
 
 // How a sample shows its colour, which also tells what control it is and how the user picks it.
-// A new kind is one name here and one case in each function of editor_state.cpp.
+// A new kind is one name here and one case in paintSample.
 enum class SampleShows {
     Fill, // a shape's fill; pressing a mouse button on it chooses the sample
     TextColor, // a label's text colour; a click on it chooses the sample
 };
 
 // A sample the editing can apply to: the radio button that chooses it, how its sample shows the
-// colour, the sample by its name among the window's controls, and where its colour is kept.
+// colour, the sample, and where its colour is kept. The two controls are named as the window
+// names them, and found there by their kind.
 struct SampleTarget {
-    RadioButton Form1Controls::*radioButton;
+    std::string_view radioButton;
     SampleShows shows;
     std::string_view sample;
     Color EditorState::*storedColor;
@@ -45,22 +45,19 @@ struct SampleTarget {
 
 // Target k is row k - 1.
 inline constexpr std::array kSampleTargets {
-    SampleTarget {
-        &Form1Controls::RadioButton1, SampleShows::Fill, "Shape1", &EditorState::backgroundColor },
-    SampleTarget { &Form1Controls::RadioButton2, SampleShows::TextColor, "Label2",
-        &EditorState::sample1Color },
-    SampleTarget { &Form1Controls::RadioButton3, SampleShows::TextColor, "Label3",
-        &EditorState::sample2Color },
+    SampleTarget { "RadioButton1", SampleShows::Fill, "Shape1", &EditorState::backgroundColor },
+    SampleTarget { "RadioButton2", SampleShows::TextColor, "Label2", &EditorState::sample1Color },
+    SampleTarget { "RadioButton3", SampleShows::TextColor, "Label3", &EditorState::sample2Color },
 };
 
 // The row of target k, or none for a number that is no target.
 const SampleTarget* sampleTarget(int target);
 
+// The radio button that chooses the target. Throws std::logic_error naming it when it is no radio
+// button of the window.
+RadioButton& targetRadioButton(Form1Controls& form, const SampleTarget& target);
+
 // Shows a colour on the target's sample.
 void paintSample(Form1Controls& form, const SampleTarget& target, Color color);
-
-// The event of the target's sample that the user's choosing it runs. Throws std::logic_error
-// naming the sample when it is no control of the window or not of its row's kind.
-std::function<void()>& sampleChosenEvent(Form1Controls& form, const SampleTarget& target);
 
 } // namespace huemill

@@ -2,6 +2,11 @@
 
 #include "core/codec.h"
 #include "form/form1_captions.h"
+#include "toolkit/clickable.h"
+#include "toolkit/combo_box.h"
+#include "toolkit/edit_box.h"
+#include "toolkit/menu_item.h"
+#include "toolkit/scroll_bar.h"
 
 namespace huemill {
 

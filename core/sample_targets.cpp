@@ -1,6 +1,12 @@
 #include "sample_targets.h"
 
 #include "core/codec.h"
+#include "toolkit/clickable.h"
+#include "toolkit/combo_box.h"
+#include "toolkit/common_dialogs.h"
+#include "toolkit/edit_box.h"
+#include "toolkit/radio_button.h"
+#include "toolkit/window.h"
 
 namespace huemill {
 
@@ -20,7 +26,7 @@ void SampleTargets::selectTarget(int target) {
 void SampleTargets::sampleClick(int target) {
     // Checking an unchecked button runs its click handler, which selects the target already;
     // the selection then runs once more, so a click always shows the sample's stored colour.
-    (form.*sampleTarget(target)->radioButton).setChecked(true);
+    targetRadioButton(form, *sampleTarget(target)).setChecked(true);
     selectTarget(target);
 }
 

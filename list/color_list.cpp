@@ -3,7 +3,13 @@
 #include "form/form1_captions.h"
 #include "form/form1_sizes.h"
 #include "toolkit/application.h"
+#include "toolkit/clickable.h"
+#include "toolkit/combo_box.h"
+#include "toolkit/edit_box.h"
+#include "toolkit/menu_item.h"
 #include "toolkit/program_error.h"
+#include "toolkit/string_grid.h"
+#include "toolkit/window.h"
 
 namespace huemill {
 namespace {

@@ -1,5 +1,8 @@
 #include "color_list_match.h"
 
+#include "toolkit/combo_box.h"
+#include "toolkit/edit_box.h"
+
 namespace huemill {
 
 void ColorListMatch::matchListEntry() {

@@ -1,6 +1,9 @@
 #include "list_file_commands.h"
 
 #include "store/list_files.h"
+#include "toolkit/combo_box.h"
+#include "toolkit/common_dialogs.h"
+#include "toolkit/string_grid.h"
 
 namespace huemill {
 namespace {

@@ -7,6 +7,7 @@
 #include "form/form1_controls.h"
 #include "list/color_list.h"
 #include "store/list_files.h"
+#include "toolkit/combo_box.h"
 
 namespace huemill {
 

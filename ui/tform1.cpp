@@ -1,8 +1,11 @@
 #include "tform1.h"
 
+#include "toolkit/combo_box.h"
 #include "toolkit/control_binding.h"
-
-#include <iterator>
+#include "toolkit/edit_box.h"
+#include "toolkit/menu_item.h"
+#include "toolkit/radio_button.h"
+#include "toolkit/scroll_bar.h"
 
 namespace huemill {
 
@@ -15,13 +18,12 @@ TForm1::TForm1(Application& application)
 }
 
 void TForm1::bindHandlers() {
-    // Target k's radio button and its sample, from row k - 1 of kSampleTargets.
-    for (int target = 1; target <= std::ssize(kSampleTargets); ++target) {
-        const SampleTarget& row = *sampleTarget(target);
-        (this->*row.radioButton).onClick
-            = [this, target] { sampleTargets.radioButtonClick(target); };
-        sampleChosenEvent(*this, row) = [this, target] { sampleTargets.sampleClick(target); };
-    }
+    bindHandler(RadioButton1.onClick, *this, &TForm1::RadioButton1Click);
+    bindHandler(RadioButton2.onClick, *this, &TForm1::RadioButton2Click);
+    bindHandler(RadioButton3.onClick, *this, &TForm1::RadioButton3Click);
+    bindHandler(Shape1.onMouseDown, *this, &TForm1::Shape1MouseDown);
+    bindHandler(Label2.onClick, *this, &TForm1::Label2Click);
+    bindHandler(Label3.onClick, *this, &TForm1::Label3Click);
     bindHandler(ComboBox1.onClick, *this, &TForm1::ComboBox1Click);
     bindHandler(RScrollBar1.onChange, *this, &TForm1::RScrollBar1Change);
     bindHandler(gScrollBar1.onChange, *this, &TForm1::gScrollBar1Change);

@@ -33,8 +33,13 @@ public:
     void gScrollBar1Change() { refresh.gScrollBar1Change(); }
     void bScrollBar1Change() { refresh.bScrollBar1Change(); }
 
-    // The sample targets' radio buttons and samples are bound from their table, kSampleTargets
-    // (core/editor_state.h).
+    // Target k's radio button and its sample: row k - 1 of kSampleTargets (core/editor_state.h).
+    void RadioButton1Click() { sampleTargets.radioButtonClick(1); }
+    void RadioButton2Click() { sampleTargets.radioButtonClick(2); }
+    void RadioButton3Click() { sampleTargets.radioButtonClick(3); }
+    void Shape1MouseDown() { sampleTargets.sampleClick(1); }
+    void Label2Click() { sampleTargets.sampleClick(2); }
+    void Label3Click() { sampleTargets.sampleClick(3); }
     void SetClrBtnClick() { sampleTargets.SetClrBtnClick(); }
     void Copy1Click() { sampleTargets.Copy1Click(); }
 

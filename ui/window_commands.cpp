@@ -3,6 +3,7 @@
 #include "form/form1_captions.h"
 #include "form/form1_sizes.h"
 #include "toolkit/application.h"
+#include "toolkit/menu_item.h"
 
 namespace huemill {
 namespace {

@@ -1,6 +1,11 @@
 // The refresh cycle of the main window: channel fields, bars, hexadecimal text and samples.
 #include "tests/support/form_fixture.h"
 #include "tests/support/form_snapshot.h"
+#include "toolkit/combo_box.h"
+#include "toolkit/edit_box.h"
+#include "toolkit/menu_item.h"
+#include "toolkit/radio_button.h"
+#include "toolkit/scroll_bar.h"
 
 namespace huemill {
 namespace {

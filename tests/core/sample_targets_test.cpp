@@ -2,6 +2,11 @@
 #include "form/form1_layout.h"
 #include "tests/support/form_fixture.h"
 #include "tests/support/form_snapshot.h"
+#include "toolkit/combo_box.h"
+#include "toolkit/edit_box.h"
+#include "toolkit/menu_item.h"
+#include "toolkit/radio_button.h"
+#include "toolkit/scroll_bar.h"
 
 #include <map>
 #include <string>
@@ -48,13 +53,13 @@ TEST_P(EveryTargetTest, ItsButtonAndItsSampleChooseItAndItAloneTakesTheNextEdit)
 
     // From another target, so that the button's click runs its handler.
     (target == 1 ? form.RadioButton2 : form.RadioButton1).userClick();
-    (form.*row.radioButton).userClick();
+    targetRadioButton(form, row).userClick();
     EXPECT_EQ(form.state.activeTarget, target);
     EXPECT_EQ(form.Edit1.text(), "#302010");
     form.Edit1.setText("#FFFFFF");
     const KindOnScreen& onScreen = kOnScreen.at(row.shows);
     onScreen.choose(form.Form1, row.sample);
-    EXPECT_TRUE((form.*row.radioButton).checked());
+    EXPECT_TRUE(targetRadioButton(form, row).checked());
     EXPECT_EQ(form.Edit1.text(), "#302010");
     EXPECT_EQ(form.state.getActiveSampleColor(), 0x102030u);
 

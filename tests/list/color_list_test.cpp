@@ -2,6 +2,9 @@
 // the full list view, and the name lookup at the end of the refresh.
 #include "tests/support/form_fixture.h"
 #include "tests/support/form_snapshot.h"
+#include "toolkit/combo_box.h"
+#include "toolkit/edit_box.h"
+#include "toolkit/menu_item.h"
 
 #include <gmock/gmock.h>
 

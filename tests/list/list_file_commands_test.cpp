@@ -1,6 +1,9 @@
 // The File menu's list commands on the main window: saving the list through the save dialog,
 // loading a pair through the open dialog, the dialogs' settings, and what a failed load leaves.
 #include "tests/support/list_form_fixture.h"
+#include "toolkit/combo_box.h"
+#include "toolkit/edit_box.h"
+#include "toolkit/menu_item.h"
 
 #include <gmock/gmock.h>
 #include <optional>

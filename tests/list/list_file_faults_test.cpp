@@ -5,6 +5,8 @@
 #include "list/list_file_commands.h"
 #include "store/list_files.h"
 #include "tests/support/list_form_fixture.h"
+#include "toolkit/combo_box.h"
+#include "toolkit/menu_item.h"
 #include "toolkit/program_error.h"
 
 #include <algorithm>

@@ -5,6 +5,7 @@
 // list. Rows that need other users' files run as root and are skipped otherwise.
 #include "store/list_files.h"
 #include "tests/support/list_form_fixture.h"
+#include "toolkit/menu_item.h"
 #include "toolkit/program_error.h"
 
 #include <algorithm>

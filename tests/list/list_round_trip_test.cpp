@@ -6,6 +6,9 @@
 #include "tests/support/fake_platform.h"
 #include "tests/support/temporary_folder.h"
 #include "toolkit/application.h"
+#include "toolkit/combo_box.h"
+#include "toolkit/edit_box.h"
+#include "toolkit/menu_item.h"
 #include "ui/tform1.h"
 
 #include <gtest/gtest.h>

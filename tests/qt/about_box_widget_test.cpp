@@ -3,6 +3,7 @@
 #include "qt/about_box_widget.h"
 #include "tests/support/fake_platform.h"
 #include "toolkit/application.h"
+#include "toolkit/menu_item.h"
 #include "ui/tform1.h"
 
 #include <QApplication>

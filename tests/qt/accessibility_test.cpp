@@ -7,6 +7,9 @@
 #include "qt/about_box_widget.h"
 #include "qt/desktop/help_viewer.h"
 #include "qt/text/qt_text.h"
+#include "toolkit/menu_item.h"
+#include "toolkit/radio_button.h"
+#include "toolkit/scroll_bar.h"
 #include "window_fixture.h"
 
 #include <QAccessible>

@@ -3,6 +3,10 @@
 // of a conversion error.
 #include "qt/desktop/message_box.h"
 #include "scroll_bar_parts.h"
+#include "toolkit/edit_box.h"
+#include "toolkit/menu_item.h"
+#include "toolkit/radio_button.h"
+#include "toolkit/scroll_bar.h"
 #include "window_fixture.h"
 
 #include <QClipboard>

@@ -2,6 +2,7 @@
 // back, a run of typed characters as one step, the undo going to the model as the user's edit, a
 // text the program sets ending the step and a refused edit keeping it, the context menu's Undo,
 // and Qt's own undo history left empty throughout.
+#include "toolkit/edit_box.h"
 #include "window_fixture.h"
 
 #include <QAccessible>

@@ -1,5 +1,7 @@
 // The combo box and the grid as views over their models: what QComboBox would do on its own is
 // undone, user choices reach the model, and lists of the largest size load and scroll at once.
+#include "toolkit/edit_box.h"
+#include "toolkit/menu_item.h"
 #include "window_fixture.h"
 
 #include <QComboBox>

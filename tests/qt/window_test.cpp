@@ -1,5 +1,6 @@
 // The real window following its model: outer size to client area, stay on top, hints, focus
 // and closing.
+#include "toolkit/edit_box.h"
 #include "window_fixture.h"
 
 #include <QAction>

@@ -4,6 +4,14 @@
 // key, so a test failure names what changed.
 #pragma once
 
+#include "toolkit/clickable.h"
+#include "toolkit/combo_box.h"
+#include "toolkit/edit_box.h"
+#include "toolkit/menu_item.h"
+#include "toolkit/radio_button.h"
+#include "toolkit/scroll_bar.h"
+#include "toolkit/string_grid.h"
+#include "toolkit/window.h"
 #include "ui/tform1.h"
 
 #include <map>

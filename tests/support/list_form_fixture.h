@@ -5,6 +5,9 @@
 
 #include "tests/support/form_fixture.h"
 #include "tests/support/temporary_folder.h"
+#include "toolkit/combo_box.h"
+#include "toolkit/edit_box.h"
+#include "toolkit/menu_item.h"
 
 #include <ostream>
 #include <string>

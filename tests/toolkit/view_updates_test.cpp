@@ -9,6 +9,7 @@
 #include "toolkit/common_dialogs.h"
 #include "toolkit/dialog_window.h"
 #include "toolkit/edit_box.h"
+#include "toolkit/menu_item.h"
 #include "toolkit/program_error.h"
 
 #include <gmock/gmock.h>

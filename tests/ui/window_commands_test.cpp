@@ -1,6 +1,10 @@
 // Rolling the window up and down, stay on top, hints, closing, help and the about command.
 #include "tests/support/form_fixture.h"
 #include "tests/support/form_snapshot.h"
+#include "toolkit/combo_box.h"
+#include "toolkit/edit_box.h"
+#include "toolkit/menu_item.h"
+#include "toolkit/radio_button.h"
 
 #include <string>
 #include <vector>
