@@ -11,48 +11,47 @@
 
 namespace huemill {
 
-BrightnessFactor::BrightnessFactor(
-    Form1Controls& controls, EditorState& editorState, Refresh& refresher)
-    : form(controls)
-    , state(editorState)
-    , refresh(refresher) {
+BrightnessFactor::BrightnessFactor(Form1Controls& form, EditorState& state, Refresh& refresh)
+    : m_form(form)
+    , m_state(state)
+    , m_refresh(refresh) {
 }
 
 void BrightnessFactor::Button1Click() {
     // The caption is the mode flag.
-    if (form.Button1.text() == form1_captions::kFactor)
+    if (m_form.Button1.text() == form1_captions::kFactor)
         switchOn();
     else
         switchOff();
 }
 
 void BrightnessFactor::switchOn() {
-    form.ScrollBar1.setEnabled(true);
+    m_form.ScrollBar1.setEnabled(true);
     // Scales by 50 / lastFactor when the bar stood elsewhere; a failure there ends the switch.
-    form.ScrollBar1.setPosition(50);
-    form.Edit3.setEnabled(true);
-    form.Edit3.setText("50%");
-    form.Button1.setText(form1_captions::kDone);
+    m_form.ScrollBar1.setPosition(50);
+    m_form.Edit3.setEnabled(true);
+    m_form.Edit3.setText("50%");
+    m_form.Button1.setText(form1_captions::kDone);
 }
 
 void BrightnessFactor::switchOff() {
     // The bar keeps its position; the next switch-on moves it back to 50.
-    form.ScrollBar1.setEnabled(false);
-    form.Edit3.setText("");
-    form.Edit3.setEnabled(false);
-    form.Button1.setText(form1_captions::kFactor);
-    state.lastFactor = 50;
-    refresh.Update();
+    m_form.ScrollBar1.setEnabled(false);
+    m_form.Edit3.setText("");
+    m_form.Edit3.setEnabled(false);
+    m_form.Button1.setText(form1_captions::kFactor);
+    m_state.lastFactor = 50;
+    m_refresh.Update();
 }
 
 void BrightnessFactor::ScrollBar1Change() {
-    const int position = form.ScrollBar1.position();
+    const int position = m_form.ScrollBar1.position();
     // Each field's change handler refreshes before the next field is scaled.
-    scale(form.Bval, position);
-    scale(form.Rval, position);
-    scale(form.Gval, position);
-    form.Edit3.setText(channelText(position) + "%");
-    state.lastFactor = position;
+    scale(m_form.Bval, position);
+    scale(m_form.Rval, position);
+    scale(m_form.Gval, position);
+    m_form.Edit3.setText(channelText(position) + "%");
+    m_state.lastFactor = position;
 }
 
 void BrightnessFactor::scale(EditBox& field, int position) {
@@ -62,7 +61,7 @@ void BrightnessFactor::scale(EditBox& field, int position) {
         static_cast<std::int64_t>(parseInteger(field.text())) * position);
     // lastFactor is always a bar position (1 to 100) or 50, so the quotient stays within
     // 32 bits; the default rounding mode takes halves to the even neighbour.
-    const double scaled = std::nearbyint(static_cast<double>(product) / state.lastFactor);
+    const double scaled = std::nearbyint(static_cast<double>(product) / m_state.lastFactor);
     const std::int32_t value = scaled > 254 ? 255 : static_cast<std::int32_t>(scaled);
     field.setText(channelText(value));
 }

@@ -11,7 +11,7 @@ namespace huemill {
 
 class BrightnessFactor {
 public:
-    BrightnessFactor(Form1Controls& controls, EditorState& state, Refresh& refresh);
+    BrightnessFactor(Form1Controls& form, EditorState& state, Refresh& refresh);
 
     void Button1Click();
     void ScrollBar1Change();
@@ -21,9 +21,9 @@ private:
     void switchOff();
     void scale(EditBox& field, int position);
 
-    Form1Controls& form;
-    EditorState& state;
-    Refresh& refresh;
+    Form1Controls& m_form;
+    EditorState& m_state;
+    Refresh& m_refresh;
 };
 
 } // namespace huemill

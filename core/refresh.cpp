@@ -10,60 +10,60 @@
 
 namespace huemill {
 
-Refresh::Refresh(Form1Controls& controls, EditorState& editorState, ListEntryMatch& entryMatch)
-    : form(controls)
-    , state(editorState)
-    , listMatch(entryMatch) {
+Refresh::Refresh(Form1Controls& form, EditorState& state, ListEntryMatch& listMatch)
+    : m_form(form)
+    , m_state(state)
+    , m_listMatch(listMatch) {
 }
 
 void Refresh::FormCreate() {
-    state = EditorState {};
+    m_state = EditorState {};
 }
 
 bool Refresh::listsEnabled() const {
-    return form.EnableLists1.text() == form1_captions::kDisableLists;
+    return m_form.EnableLists1.text() == form1_captions::kDisableLists;
 }
 
 void Refresh::Update() {
-    const HexPieces pieces = splitHexText(form.Edit1.text());
+    const HexPieces pieces = splitHexText(m_form.Edit1.text());
     const int blue = hexToInt(pieces.blue);
     const int green = hexToInt(pieces.green);
     const int red = hexToInt(pieces.red);
 
-    form.Rval.setText(channelText(red));
-    form.Gval.setText(channelText(green));
-    form.Bval.setText(channelText(blue));
+    m_form.Rval.setText(channelText(red));
+    m_form.Gval.setText(channelText(green));
+    m_form.Bval.setText(channelText(blue));
 
-    state.currentColor = composeColor(red, green, blue);
+    m_state.currentColor = composeColor(red, green, blue);
     // The swatch takes the target's colour from before this pass stores the new one.
-    form.Shape2.setBrushColor(state.getActiveSampleColor());
+    m_form.Shape2.setBrushColor(m_state.getActiveSampleColor());
     paintActiveSample();
 
-    form.RScrollBar1.setPosition(red);
-    form.gScrollBar1.setPosition(green);
-    form.bScrollBar1.setPosition(blue);
+    m_form.RScrollBar1.setPosition(red);
+    m_form.gScrollBar1.setPosition(green);
+    m_form.bScrollBar1.setPosition(blue);
 
     if (listsEnabled())
-        listMatch.matchListEntry();
+        m_listMatch.matchListEntry();
 }
 
 void Refresh::paintActiveSample() {
-    const SampleTarget* target = sampleTarget(state.activeTarget);
+    const SampleTarget* target = sampleTarget(m_state.activeTarget);
     if (!target)
         return;
-    paintSample(form, *target, state.currentColor);
-    state.*target->storedColor = state.currentColor;
+    paintSample(m_form, *target, m_state.currentColor);
+    m_state.*target->storedColor = m_state.currentColor;
 }
 
 void Refresh::channelChange(EditBox& field) {
     if (field.text().empty())
         field.setText("0");
-    const auto red = parseInteger(form.Rval.text());
-    const auto green = parseInteger(form.Gval.text());
-    const auto blue = parseInteger(form.Bval.text());
-    state.currentColor = composeColor(red, green, blue);
-    form.Edit1.setText(buildHexStr(state.currentColor));
-    form.ComboBox1.setText("");
+    const auto red = parseInteger(m_form.Rval.text());
+    const auto green = parseInteger(m_form.Gval.text());
+    const auto blue = parseInteger(m_form.Bval.text());
+    m_state.currentColor = composeColor(red, green, blue);
+    m_form.Edit1.setText(buildHexStr(m_state.currentColor));
+    m_form.ComboBox1.setText("");
     Update();
 }
 

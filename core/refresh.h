@@ -14,18 +14,18 @@ namespace huemill {
 class Refresh {
 public:
     // The list's match step runs as the last step of Update while the lists are enabled.
-    Refresh(Form1Controls& controls, EditorState& state, ListEntryMatch& listMatch);
+    Refresh(Form1Controls& form, EditorState& state, ListEntryMatch& listMatch);
 
     void FormCreate();
     void Update();
 
-    void RvalChange() { channelChange(form.Rval); }
-    void GvalChange() { channelChange(form.Gval); }
-    void BvalChange() { channelChange(form.Bval); }
+    void RvalChange() { channelChange(m_form.Rval); }
+    void GvalChange() { channelChange(m_form.Gval); }
+    void BvalChange() { channelChange(m_form.Bval); }
 
-    void RScrollBar1Change() { showPosition(form.RScrollBar1, form.Rval); }
-    void gScrollBar1Change() { showPosition(form.gScrollBar1, form.Gval); }
-    void bScrollBar1Change() { showPosition(form.bScrollBar1, form.Bval); }
+    void RScrollBar1Change() { showPosition(m_form.RScrollBar1, m_form.Rval); }
+    void gScrollBar1Change() { showPosition(m_form.gScrollBar1, m_form.Gval); }
+    void bScrollBar1Change() { showPosition(m_form.bScrollBar1, m_form.Bval); }
 
     bool listsEnabled() const;
 
@@ -34,9 +34,9 @@ private:
     void showPosition(const ScrollBar& bar, EditBox& field);
     void paintActiveSample();
 
-    Form1Controls& form;
-    EditorState& state;
-    ListEntryMatch& listMatch;
+    Form1Controls& m_form;
+    EditorState& m_state;
+    ListEntryMatch& m_listMatch;
 };
 
 } // namespace huemill

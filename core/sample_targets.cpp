@@ -10,45 +10,45 @@
 
 namespace huemill {
 
-SampleTargets::SampleTargets(Form1Controls& controls, EditorState& editorState, Refresh& refresher)
-    : form(controls)
-    , state(editorState)
-    , refresh(refresher) {
+SampleTargets::SampleTargets(Form1Controls& form, EditorState& state, Refresh& refresh)
+    : m_form(form)
+    , m_state(state)
+    , m_refresh(refresh) {
 }
 
 void SampleTargets::selectTarget(int target) {
-    state.activeTarget = target;
-    state.currentColor = state.getActiveSampleColor();
-    form.Edit1.setText(buildHexStr(state.currentColor));
-    refresh.Update();
+    m_state.activeTarget = target;
+    m_state.currentColor = m_state.getActiveSampleColor();
+    m_form.Edit1.setText(buildHexStr(m_state.currentColor));
+    m_refresh.Update();
 }
 
 void SampleTargets::sampleClick(int target) {
     // Checking an unchecked button runs its click handler, which selects the target already;
     // the selection then runs once more, so a click always shows the sample's stored colour.
-    targetRadioButton(form, *sampleTarget(target)).setChecked(true);
+    targetRadioButton(m_form, *sampleTarget(target)).setChecked(true);
     selectTarget(target);
 }
 
 void SampleTargets::SetClrBtnClick() {
-    const Color previous = state.getActiveSampleColor();
-    form.ColorDialog1.setColor(state.currentColor);
-    if (form.ColorDialog1.execute()) {
-        state.currentColor = form.ColorDialog1.color();
-        form.Edit1.setText(buildHexStr(state.currentColor));
-        refresh.Update();
+    const Color previous = m_state.getActiveSampleColor();
+    m_form.ColorDialog1.setColor(m_state.currentColor);
+    if (m_form.ColorDialog1.execute()) {
+        m_state.currentColor = m_form.ColorDialog1.color();
+        m_form.Edit1.setText(buildHexStr(m_state.currentColor));
+        m_refresh.Update();
         // A new colour no longer carries the name shown for the old one.
-        if (form.Shape1.brushColor() != previous)
-            form.ComboBox1.setText("");
+        if (m_form.Shape1.brushColor() != previous)
+            m_form.ComboBox1.setText("");
     }
     // So that a name for the colour can be typed at once.
-    if (refresh.listsEnabled())
-        form.Form1.setFocus(form.ComboBox1);
+    if (m_refresh.listsEnabled())
+        m_form.Form1.setFocus(m_form.ComboBox1);
 }
 
 void SampleTargets::Copy1Click() {
-    form.Edit1.selectAll();
-    form.Edit1.copySelectionToClipboard();
+    m_form.Edit1.selectAll();
+    m_form.Edit1.copySelectionToClipboard();
 }
 
 } // namespace huemill

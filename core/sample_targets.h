@@ -11,7 +11,7 @@ namespace huemill {
 
 class SampleTargets {
 public:
-    SampleTargets(Form1Controls& controls, EditorState& state, Refresh& refresh);
+    SampleTargets(Form1Controls& form, EditorState& state, Refresh& refresh);
 
     // The handlers of target k's radio button and of its sample (kSampleTargets): each makes
     // k the active target and shows its stored colour.
@@ -24,9 +24,9 @@ public:
 private:
     void selectTarget(int target);
 
-    Form1Controls& form;
-    EditorState& state;
-    Refresh& refresh;
+    Form1Controls& m_form;
+    EditorState& m_state;
+    Refresh& m_refresh;
 };
 
 } // namespace huemill

@@ -21,37 +21,37 @@ constexpr int kColorColumn = Form1Controls::kColorColumn;
 
 } // namespace
 
-ColorList::ColorList(Form1Controls& controls, Refresh& refreshCycle)
-    : form(controls)
-    , refresh(refreshCycle) {
+ColorList::ColorList(Form1Controls& form, Refresh& refresh)
+    : m_form(form)
+    , m_refresh(refresh) {
 }
 
 void ColorList::AddToLstBtnClick() {
-    const Text name = form.ComboBox1.text();
+    const Text name = m_form.ComboBox1.text();
     if (name.empty()) {
-        form.app.platform().showWarning(
+        m_form.app.platform().showWarning(
             "Please enter a custom name before adding this color to the list.");
         return;
     }
     // A full combo box refuses the entry before the table is written, so the table keeps its
     // blank last row.
-    if (form.ComboBox1.full())
+    if (m_form.ComboBox1.full())
         throw unableToInsertLine();
-    const int row = form.StringGrid1.rowCount() - 1;
-    form.StringGrid1.setCell(kNameColumn, row, name);
-    form.StringGrid1.setCell(kColorColumn, row, form.Edit1.text());
-    form.ComboBox1.addItem(form.StringGrid1.cell(kNameColumn, row));
-    form.StringGrid1.setRowCount(row + 2);
+    const int row = m_form.StringGrid1.rowCount() - 1;
+    m_form.StringGrid1.setCell(kNameColumn, row, name);
+    m_form.StringGrid1.setCell(kColorColumn, row, m_form.Edit1.text());
+    m_form.ComboBox1.addItem(m_form.StringGrid1.cell(kNameColumn, row));
+    m_form.StringGrid1.setRowCount(row + 2);
 }
 
 void ColorList::DelFrLstBtnClick() {
-    if (form.ComboBox1.text().empty()) {
-        form.app.platform().showWarning(
+    if (m_form.ComboBox1.text().empty()) {
+        m_form.app.platform().showWarning(
             "There is no currently displayed custom color to delete from the list.");
         return;
     }
-    StringGrid& grid = form.StringGrid1;
-    const int k = form.ComboBox1.itemIndex();
+    StringGrid& grid = m_form.StringGrid1;
+    const int k = m_form.ComboBox1.itemIndex();
     // The entry shown afterwards: the one before the deleted one, or the new first one.
     const int shown = k == 0 ? 0 : k - 1;
     if (k == -1)
@@ -60,10 +60,10 @@ void ColorList::DelFrLstBtnClick() {
     if (grid.rowCount() == 2) {
         grid.setCell(kNameColumn, k, grid.cell(kNameColumn, k + 1));
         grid.setCell(kColorColumn, k, grid.cell(kColorColumn, k + 1));
-        form.ComboBox1.deleteItem(k);
+        m_form.ComboBox1.deleteItem(k);
         grid.setRowCount(1);
-        form.Edit1.setText("#FFFFFF");
-        refresh.Update();
+        m_form.Edit1.setText("#FFFFFF");
+        m_refresh.Update();
         return;
     }
 
@@ -72,26 +72,27 @@ void ColorList::DelFrLstBtnClick() {
         grid.setCell(kColorColumn, row, grid.cell(kColorColumn, row + 1));
     }
     grid.setRowCount(grid.rowCount() - 1);
-    form.ComboBox1.deleteItem(k);
-    form.ComboBox1.setItemIndex(shown);
-    form.Edit1.setText(grid.cell(kColorColumn, shown).text());
+    m_form.ComboBox1.deleteItem(k);
+    m_form.ComboBox1.setItemIndex(shown);
+    m_form.Edit1.setText(grid.cell(kColorColumn, shown).text());
     // The refresh may select a later entry with the same colour; the name shown is this one's.
-    refresh.Update();
-    form.ComboBox1.setText(form.ComboBox1.item(shown).text());
+    m_refresh.Update();
+    m_form.ComboBox1.setText(m_form.ComboBox1.item(shown).text());
 }
 
 void ColorList::ComboBox1Click() {
-    form.Edit1.setText(form.StringGrid1.cell(kColorColumn, form.ComboBox1.itemIndex()).text());
-    refresh.Update();
+    m_form.Edit1.setText(
+        m_form.StringGrid1.cell(kColorColumn, m_form.ComboBox1.itemIndex()).text());
+    m_refresh.Update();
 }
 
 void ColorList::StringGrid1DblClick() {
-    form.Edit1.setText(form.StringGrid1.cell(kColorColumn, form.StringGrid1.row()).text());
-    refresh.Update();
+    m_form.Edit1.setText(m_form.StringGrid1.cell(kColorColumn, m_form.StringGrid1.row()).text());
+    m_refresh.Update();
 }
 
 void ColorList::EnableLists1Click() {
-    if (form.EnableLists1.text() == form1_captions::kEnableLists)
+    if (m_form.EnableLists1.text() == form1_captions::kEnableLists)
         enableLists();
     else
         disableLists();
@@ -102,28 +103,29 @@ void ColorList::enableLists() {
 }
 
 void ColorList::disableLists() {
-    if (form.ViewLstBtn.text() == form1_captions::kCloseFullList)
+    if (m_form.ViewLstBtn.text() == form1_captions::kCloseFullList)
         ViewLstBtnClick();
     showLists(false);
 }
 
 void ColorList::showLists(bool shown) {
-    form.Save1.setEnabled(shown);
-    form.Label1.setVisible(shown);
-    form.ComboBox1.setVisible(shown);
-    form.AddToLstBtn.setEnabled(shown);
-    form.DelFrLstBtn.setEnabled(shown);
-    form.ViewLstBtn.setEnabled(shown);
-    form.EnableLists1.setText(shown ? form1_captions::kDisableLists : form1_captions::kEnableLists);
+    m_form.Save1.setEnabled(shown);
+    m_form.Label1.setVisible(shown);
+    m_form.ComboBox1.setVisible(shown);
+    m_form.AddToLstBtn.setEnabled(shown);
+    m_form.DelFrLstBtn.setEnabled(shown);
+    m_form.ViewLstBtn.setEnabled(shown);
+    m_form.EnableLists1.setText(
+        shown ? form1_captions::kDisableLists : form1_captions::kEnableLists);
 }
 
 void ColorList::ViewLstBtnClick() {
-    if (form.Form1.width() < kFullListThreshold) {
-        form.Form1.setWidth(kFullListWidth);
-        form.ViewLstBtn.setText(form1_captions::kCloseFullList);
+    if (m_form.Form1.width() < kFullListThreshold) {
+        m_form.Form1.setWidth(kFullListWidth);
+        m_form.ViewLstBtn.setText(form1_captions::kCloseFullList);
     } else {
-        form.Form1.setWidth(kNormalWidth);
-        form.ViewLstBtn.setText(form1_captions::kViewFullList);
+        m_form.Form1.setWidth(kNormalWidth);
+        m_form.ViewLstBtn.setText(form1_captions::kViewFullList);
     }
 }
 

@@ -11,7 +11,7 @@ namespace huemill {
 
 class ColorList {
 public:
-    ColorList(Form1Controls& controls, Refresh& refresh);
+    ColorList(Form1Controls& form, Refresh& refresh);
     ColorList(const ColorList&) = delete;
     ColorList& operator=(const ColorList&) = delete;
 
@@ -30,8 +30,8 @@ private:
     // The controls and the menu caption that enabling or disabling the lists changes.
     void showLists(bool shown);
 
-    Form1Controls& form;
-    Refresh& refresh;
+    Form1Controls& m_form;
+    Refresh& m_refresh;
 };
 
 } // namespace huemill

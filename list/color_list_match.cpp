@@ -6,16 +6,16 @@
 namespace huemill {
 
 void ColorListMatch::matchListEntry() {
-    if (form.StringGrid1.rowCount() <= 1)
+    if (m_form.StringGrid1.rowCount() <= 1)
         return;
     // A scan of the table applies every matching row in turn, and nothing runs between those
     // settings, so what it leaves is what the last matching row alone gives.
-    const std::vector<int>& rows = colors.rowsMatching(form.Edit1.text());
+    const std::vector<int>& rows = m_colors.rowsMatching(m_form.Edit1.text());
     if (rows.empty())
         return;
     const int row = rows.back();
-    form.ComboBox1.setItemIndex(row);
-    form.ComboBox1.setText(form.ComboBox1.item(row).text());
+    m_form.ComboBox1.setItemIndex(row);
+    m_form.ComboBox1.setText(m_form.ComboBox1.item(row).text());
 }
 
 } // namespace huemill

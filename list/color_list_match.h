@@ -11,8 +11,8 @@ namespace huemill {
 
 class ColorListMatch final : public ListEntryMatch {
 public:
-    explicit ColorListMatch(Form1Controls& controls)
-        : form(controls) { }
+    explicit ColorListMatch(Form1Controls& form)
+        : m_form(form) { }
     ColorListMatch(const ColorListMatch&) = delete;
     ColorListMatch& operator=(const ColorListMatch&) = delete;
 
@@ -20,9 +20,9 @@ public:
     void matchListEntry() override;
 
 private:
-    Form1Controls& form;
+    Form1Controls& m_form;
     // The rows of each colour text in the table.
-    RowLookup colors { form.StringGrid1, Form1Controls::kColorColumn };
+    RowLookup m_colors { m_form.StringGrid1, Form1Controls::kColorColumn };
 };
 
 } // namespace huemill

@@ -14,26 +14,26 @@ constexpr int kColorColumn = Form1Controls::kColorColumn;
 } // namespace
 
 void ListFileCommands::Save1Click() {
-    if (!form.SaveDialog1.execute())
+    if (!m_form.SaveDialog1.execute())
         return;
     // Every row, the blank last one included, so the values file ends in an empty line.
-    saveListPair(
-        form.SaveDialog1.fileName(), form.ComboBox1.items(), form.StringGrid1.column(kColorColumn));
+    saveListPair(m_form.SaveDialog1.fileName(), m_form.ComboBox1.items(),
+        m_form.StringGrid1.column(kColorColumn));
 }
 
 void ListFileCommands::Open1Click() {
-    if (!form.OpenDialog1.execute())
+    if (!m_form.OpenDialog1.execute())
         return;
     // The lists are enabled even when the files then fail to load.
-    colorList.enableLists();
-    showLoaded(loadListPair(form.OpenDialog1.fileName(), kColorListLimits));
+    m_colorList.enableLists();
+    showLoaded(loadListPair(m_form.OpenDialog1.fileName(), kColorListLimits));
 }
 
 void ListFileCommands::showLoaded(LoadedList list) {
     // The combo box keeps its text and selects nothing; the name on display is looked up at the
     // next refresh.
-    form.ComboBox1.setItems(list.names);
-    StringGrid& grid = form.StringGrid1;
+    m_form.ComboBox1.setItems(list.names);
+    StringGrid& grid = m_form.StringGrid1;
     grid.setRowCount(static_cast<int>(list.names.size()) + 1);
     // Every row is written, so rows the files have no line for are blank, not left over.
     grid.setColumn(kNameColumn, std::move(list.names));

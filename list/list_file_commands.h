@@ -4,8 +4,8 @@
 // The files' bytes, and how far the values file is read, are list_files.h's job.
 #pragma once
 
-#include "form/form1_controls.h"
 #include "list/color_list.h"
+#include "form/form1_controls.h"
 #include "store/list_files.h"
 #include "toolkit/combo_box.h"
 
@@ -17,9 +17,9 @@ inline constexpr PairLimits kColorListLimits { ComboBox::kMaxItems, Form1Control
 
 class ListFileCommands {
 public:
-    ListFileCommands(Form1Controls& controls, ColorList& list)
-        : form(controls)
-        , colorList(list) { }
+    ListFileCommands(Form1Controls& form, ColorList& colorList)
+        : m_form(form)
+        , m_colorList(colorList) { }
 
     void Save1Click();
     void Open1Click();
@@ -27,8 +27,8 @@ public:
 private:
     void showLoaded(LoadedList list);
 
-    Form1Controls& form;
-    ColorList& colorList;
+    Form1Controls& m_form;
+    ColorList& m_colorList;
 };
 
 } // namespace huemill

@@ -22,59 +22,59 @@ public:
 
     EditorState state;
 
-    void FormCreate() { refresh.FormCreate(); }
-    void Update() { refresh.Update(); }
+    void FormCreate() { m_refresh.FormCreate(); }
+    void Update() { m_refresh.Update(); }
     Color getActiveSampleColor() const { return state.getActiveSampleColor(); }
 
-    void RvalChange() { refresh.RvalChange(); }
-    void GvalChange() { refresh.GvalChange(); }
-    void BvalChange() { refresh.BvalChange(); }
-    void RScrollBar1Change() { refresh.RScrollBar1Change(); }
-    void gScrollBar1Change() { refresh.gScrollBar1Change(); }
-    void bScrollBar1Change() { refresh.bScrollBar1Change(); }
+    void RvalChange() { m_refresh.RvalChange(); }
+    void GvalChange() { m_refresh.GvalChange(); }
+    void BvalChange() { m_refresh.BvalChange(); }
+    void RScrollBar1Change() { m_refresh.RScrollBar1Change(); }
+    void gScrollBar1Change() { m_refresh.gScrollBar1Change(); }
+    void bScrollBar1Change() { m_refresh.bScrollBar1Change(); }
 
     // Target k's radio button and its sample: row k - 1 of kSampleTargets (core/editor_state.h).
-    void RadioButton1Click() { sampleTargets.radioButtonClick(1); }
-    void RadioButton2Click() { sampleTargets.radioButtonClick(2); }
-    void RadioButton3Click() { sampleTargets.radioButtonClick(3); }
-    void Shape1MouseDown() { sampleTargets.sampleClick(1); }
-    void Label2Click() { sampleTargets.sampleClick(2); }
-    void Label3Click() { sampleTargets.sampleClick(3); }
-    void SetClrBtnClick() { sampleTargets.SetClrBtnClick(); }
-    void Copy1Click() { sampleTargets.Copy1Click(); }
+    void RadioButton1Click() { m_sampleTargets.radioButtonClick(1); }
+    void RadioButton2Click() { m_sampleTargets.radioButtonClick(2); }
+    void RadioButton3Click() { m_sampleTargets.radioButtonClick(3); }
+    void Shape1MouseDown() { m_sampleTargets.sampleClick(1); }
+    void Label2Click() { m_sampleTargets.sampleClick(2); }
+    void Label3Click() { m_sampleTargets.sampleClick(3); }
+    void SetClrBtnClick() { m_sampleTargets.SetClrBtnClick(); }
+    void Copy1Click() { m_sampleTargets.Copy1Click(); }
 
-    void Button1Click() { brightnessFactor.Button1Click(); }
-    void ScrollBar1Change() { brightnessFactor.ScrollBar1Change(); }
+    void Button1Click() { m_brightnessFactor.Button1Click(); }
+    void ScrollBar1Change() { m_brightnessFactor.ScrollBar1Change(); }
 
-    void EnableLists1Click() { colorList.EnableLists1Click(); }
-    void AddToLstBtnClick() { colorList.AddToLstBtnClick(); }
-    void DelFrLstBtnClick() { colorList.DelFrLstBtnClick(); }
-    void ComboBox1Click() { colorList.ComboBox1Click(); }
-    void StringGrid1DblClick() { colorList.StringGrid1DblClick(); }
-    void ViewLstBtnClick() { colorList.ViewLstBtnClick(); }
-    void matchListEntry() { listMatch.matchListEntry(); }
+    void EnableLists1Click() { m_colorList.EnableLists1Click(); }
+    void AddToLstBtnClick() { m_colorList.AddToLstBtnClick(); }
+    void DelFrLstBtnClick() { m_colorList.DelFrLstBtnClick(); }
+    void ComboBox1Click() { m_colorList.ComboBox1Click(); }
+    void StringGrid1DblClick() { m_colorList.StringGrid1DblClick(); }
+    void ViewLstBtnClick() { m_colorList.ViewLstBtnClick(); }
+    void matchListEntry() { m_listMatch.matchListEntry(); }
 
-    void Save1Click() { listFileCommands.Save1Click(); }
-    void Open1Click() { listFileCommands.Open1Click(); }
+    void Save1Click() { m_listFileCommands.Save1Click(); }
+    void Open1Click() { m_listFileCommands.Open1Click(); }
 
-    void RollUp1Click() { windowCommands.RollUp1Click(); }
-    void StayonTop1Click() { windowCommands.StayonTop1Click(); }
-    void DisableHints1Click() { windowCommands.DisableHints1Click(); }
-    void CloseBtnClick() { windowCommands.CloseBtnClick(); }
-    void Exit1Click() { windowCommands.Exit1Click(); }
-    void Contents1Click() { windowCommands.Contents1Click(); }
-    void About1Click() { windowCommands.About1Click(); }
+    void RollUp1Click() { m_windowCommands.RollUp1Click(); }
+    void StayonTop1Click() { m_windowCommands.StayonTop1Click(); }
+    void DisableHints1Click() { m_windowCommands.DisableHints1Click(); }
+    void CloseBtnClick() { m_windowCommands.CloseBtnClick(); }
+    void Exit1Click() { m_windowCommands.Exit1Click(); }
+    void Contents1Click() { m_windowCommands.Contents1Click(); }
+    void About1Click() { m_windowCommands.About1Click(); }
 
 private:
     void bindHandlers();
 
-    ColorListMatch listMatch { *this };
-    Refresh refresh { *this, state, listMatch };
-    SampleTargets sampleTargets { *this, state, refresh };
-    BrightnessFactor brightnessFactor { *this, state, refresh };
-    ColorList colorList { *this, refresh };
-    ListFileCommands listFileCommands { *this, colorList };
-    WindowCommands windowCommands { *this };
+    ColorListMatch m_listMatch { *this };
+    Refresh m_refresh { *this, state, m_listMatch };
+    SampleTargets m_sampleTargets { *this, state, m_refresh };
+    BrightnessFactor m_brightnessFactor { *this, state, m_refresh };
+    ColorList m_colorList { *this, m_refresh };
+    ListFileCommands m_listFileCommands { *this, m_colorList };
+    WindowCommands m_windowCommands { *this };
 };
 
 } // namespace huemill

@@ -12,8 +12,8 @@ namespace huemill {
 
 class WindowCommands {
 public:
-    explicit WindowCommands(Form1Controls& controls)
-        : form(controls) { }
+    explicit WindowCommands(Form1Controls& form)
+        : m_form(form) { }
     WindowCommands(const WindowCommands&) = delete;
     WindowCommands& operator=(const WindowCommands&) = delete;
 
@@ -29,7 +29,7 @@ public:
     std::unique_ptr<TAboutBox> AboutBox;
 
 private:
-    Form1Controls& form;
+    Form1Controls& m_form;
 };
 
 } // namespace huemill
