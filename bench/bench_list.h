@@ -6,6 +6,7 @@
 #pragma once
 
 #include "toolkit/combo_box.h"
+#include "toolkit/string_grid.h"
 #include "ui/tform1.h"
 
 #include <cstdio>

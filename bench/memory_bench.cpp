@@ -9,6 +9,7 @@
 #include "bench/bench_list.h"
 #include "bench/bench_window.h"
 #include "store/list_files.h"
+#include "toolkit/clickable.h"
 #include "toolkit/menu_item.h"
 
 #include <QAbstractButton>

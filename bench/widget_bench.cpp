@@ -10,7 +10,9 @@
 #include "bench/bench_window.h"
 #include "bench/median_reporter.h"
 #include "store/list_files.h"
+#include "toolkit/clickable.h"
 #include "toolkit/menu_item.h"
+#include "toolkit/string_grid.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "form/layout.h"
+#include "toolkit/control.h"
 #include "ui/tform1.h"
 
 #include <QHash>

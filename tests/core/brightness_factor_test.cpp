@@ -1,5 +1,6 @@
 // The brightness factor: switching the mode on and off, and scaling the channels with the bar.
 #include "tests/support/form_fixture.h"
+#include "toolkit/clickable.h"
 #include "toolkit/edit_box.h"
 #include "toolkit/scroll_bar.h"
 

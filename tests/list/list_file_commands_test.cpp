@@ -1,9 +1,11 @@
 // The File menu's list commands on the main window: saving the list through the save dialog,
 // loading a pair through the open dialog, the dialogs' settings, and what a failed load leaves.
 #include "tests/support/list_form_fixture.h"
+#include "toolkit/clickable.h"
 #include "toolkit/combo_box.h"
 #include "toolkit/edit_box.h"
 #include "toolkit/menu_item.h"
+#include "toolkit/string_grid.h"
 
 #include <gmock/gmock.h>
 #include <optional>

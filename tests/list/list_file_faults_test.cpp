@@ -8,6 +8,7 @@
 #include "toolkit/combo_box.h"
 #include "toolkit/menu_item.h"
 #include "toolkit/program_error.h"
+#include "toolkit/string_grid.h"
 
 #include <algorithm>
 #include <cerrno>

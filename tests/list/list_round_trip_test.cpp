@@ -6,9 +6,11 @@
 #include "tests/support/fake_platform.h"
 #include "tests/support/temporary_folder.h"
 #include "toolkit/application.h"
+#include "toolkit/clickable.h"
 #include "toolkit/combo_box.h"
 #include "toolkit/edit_box.h"
 #include "toolkit/menu_item.h"
+#include "toolkit/string_grid.h"
 #include "ui/tform1.h"
 
 #include <gtest/gtest.h>

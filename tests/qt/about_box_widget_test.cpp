@@ -4,6 +4,7 @@
 #include "tests/support/fake_platform.h"
 #include "toolkit/application.h"
 #include "toolkit/menu_item.h"
+#include "ui/about_box.h"
 #include "ui/tform1.h"
 
 #include <QApplication>

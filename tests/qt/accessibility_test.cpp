@@ -7,9 +7,12 @@
 #include "qt/about_box_widget.h"
 #include "qt/desktop/help_viewer.h"
 #include "qt/text/qt_text.h"
+#include "toolkit/clickable.h"
+#include "toolkit/combo_box.h"
 #include "toolkit/menu_item.h"
 #include "toolkit/radio_button.h"
 #include "toolkit/scroll_bar.h"
+#include "ui/about_box.h"
 #include "window_fixture.h"
 
 #include <QAccessible>

@@ -7,6 +7,7 @@
 #include "toolkit/menu_item.h"
 #include "toolkit/radio_button.h"
 #include "toolkit/scroll_bar.h"
+#include "toolkit/window.h"
 #include "window_fixture.h"
 
 #include <QClipboard>

@@ -1,6 +1,8 @@
 // The right-click menus of the fields and of the name box: no item shows a key, since in this
 // window Ctrl+X, Ctrl+C and F1 are Exit, Copy (the hexadecimal text) and Help; each item still
 // does what it says, on the field's text.
+#include "toolkit/combo_box.h"
+#include "toolkit/window.h"
 #include "window_fixture.h"
 
 #include <QClipboard>

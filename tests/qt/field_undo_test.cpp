@@ -2,7 +2,9 @@
 // back, a run of typed characters as one step, the undo going to the model as the user's edit, a
 // text the program sets ending the step and a refused edit keeping it, the context menu's Undo,
 // and Qt's own undo history left empty throughout.
+#include "toolkit/combo_box.h"
 #include "toolkit/edit_box.h"
+#include "toolkit/window.h"
 #include "window_fixture.h"
 
 #include <QAccessible>

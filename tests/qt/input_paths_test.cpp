@@ -2,6 +2,8 @@
 // context menu, text pasted by key or context menu and dropped into the fields, a field typed
 // past its model's length, a text written by an assistive technology, and a double click on a
 // label.
+#include "toolkit/clickable.h"
+#include "toolkit/combo_box.h"
 #include "toolkit/edit_box.h"
 #include "toolkit/scroll_bar.h"
 #include "window_fixture.h"

@@ -3,8 +3,10 @@
 // window of its own, and a middle-click paste of the X selection.
 #include "qt/desktop/help_viewer.h"
 #include "scroll_bar_parts.h"
+#include "toolkit/combo_box.h"
 #include "toolkit/edit_box.h"
 #include "toolkit/scroll_bar.h"
+#include "toolkit/window.h"
 #include "window_fixture.h"
 
 #include <QClipboard>

@@ -6,6 +6,7 @@
 // keep their bytes whatever the language; and messages spell file names as the file system does.
 #include "desktop_bell.h"
 #include "toolkit/code_page.h"
+#include "toolkit/combo_box.h"
 #include "toolkit/edit_box.h"
 #include "window_fixture.h"
 

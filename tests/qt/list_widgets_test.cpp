@@ -1,7 +1,10 @@
 // The combo box and the grid as views over their models: what QComboBox would do on its own is
 // undone, user choices reach the model, and lists of the largest size load and scroll at once.
+#include "toolkit/combo_box.h"
 #include "toolkit/edit_box.h"
 #include "toolkit/menu_item.h"
+#include "toolkit/string_grid.h"
+#include "toolkit/window.h"
 #include "window_fixture.h"
 
 #include <QComboBox>

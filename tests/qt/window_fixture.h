@@ -8,6 +8,7 @@
 #include "qt/desktop/qt_desktop.h"
 #include "qt/program_window.h"
 #include "qt/text/qt_text.h"
+#include "toolkit/window.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

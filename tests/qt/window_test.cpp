@@ -1,6 +1,9 @@
 // The real window following its model: outer size to client area, stay on top, hints, focus
 // and closing.
+#include "toolkit/clickable.h"
+#include "toolkit/combo_box.h"
 #include "toolkit/edit_box.h"
+#include "toolkit/window.h"
 #include "window_fixture.h"
 
 #include <QAction>

@@ -5,9 +5,11 @@
 
 #include "tests/support/form_fixture.h"
 #include "tests/support/temporary_folder.h"
+#include "toolkit/clickable.h"
 #include "toolkit/combo_box.h"
 #include "toolkit/edit_box.h"
 #include "toolkit/menu_item.h"
+#include "toolkit/string_grid.h"
 
 #include <ostream>
 #include <string>

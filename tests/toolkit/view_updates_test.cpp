@@ -11,6 +11,7 @@
 #include "toolkit/edit_box.h"
 #include "toolkit/menu_item.h"
 #include "toolkit/program_error.h"
+#include "toolkit/string_grid.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -5,6 +5,8 @@
 #include "toolkit/edit_box.h"
 #include "toolkit/menu_item.h"
 #include "toolkit/radio_button.h"
+#include "ui/about_box.h"
+#include "ui/window_commands.h"
 
 #include <string>
 #include <vector>
