@@ -81,7 +81,7 @@ bool SingleLineEdit::holdsWith(const QString& text) const {
         after.replace(selectionStart(), selectionLength(), text);
     else
         after.insert(cursorPosition(), text);
-    return codePageHolds(m_codePage, after);
+    return fieldStateOf(m_codePage, shownBytes(), after, 0, 0).has_value();
 }
 
 SingleLineEdit::SingleLineEdit(const CodePage& codePage, QWidget* parent)
@@ -123,11 +123,7 @@ SingleLineEdit::Shown SingleLineEdit::shown() const {
 
 std::optional<FieldState> SingleLineEdit::toModel(
     const QString& text, int anchor, int caret) const {
-    auto bytes = fromQt(m_codePage, text);
-    if (!bytes)
-        return std::nullopt;
-    return FieldState { std::move(*bytes), byteOffsetOf(m_codePage, text, anchor),
-        byteOffsetOf(m_codePage, text, caret) };
+    return fieldStateOf(m_codePage, shownBytes(), text, anchor, caret);
 }
 
 std::optional<FieldEdit> SingleLineEdit::userEdit(const QString& text) const {

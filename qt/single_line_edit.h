@@ -51,6 +51,9 @@ protected:
     virtual bool takesOutsideText() const { return true; }
     // The model's undo: whether it has a step, and taking it with the field as it is now.
     virtual bool undoAvailable() const = 0;
+    // The bytes of the text the model holds, which the field shows unless the user has edited
+    // it since: what the user leaves of it keeps these bytes.
+    virtual const Text& shownBytes() const = 0;
     virtual std::optional<FieldState> userUndo(const FieldState& now) = 0;
 
     const CodePage& codePage() const { return m_codePage; }

@@ -1,6 +1,7 @@
 #include "control.h"
 
 #include "application.h"
+#include "code_page.h"
 #include "window.h"
 
 namespace huemill {
@@ -34,6 +35,10 @@ void Control::setText(Text text) {
     const ViewUpdates::Hold hold(m_app.views());
     if (replaceText(std::move(text)))
         textChanged();
+}
+
+SharedText Control::limited(const SharedText& text, std::size_t maxLength) const {
+    return text.limited(codePage().keptLength(text, maxLength));
 }
 
 bool Control::replaceText(Text text) {

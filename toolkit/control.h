@@ -4,6 +4,7 @@
 // of the program's layers, with the road of a user action through them, is ARCHITECTURE.md.
 #pragma once
 
+#include "shared_text.h"
 #include "signal.h"
 #include "text.h"
 
@@ -52,6 +53,9 @@ protected:
     void notifyView();
     // Replaces the text when it differs, without running textChanged; tells whether it did.
     bool replaceText(Text text);
+    // A text of a list the control holds (an item, a cell) within a limit, cut as the control's
+    // own text is.
+    SharedText limited(const SharedText& text, std::size_t maxLength) const;
     // Runs after a text set from code replaced the text by a different one.
     virtual void textChanged() { }
 
