@@ -63,7 +63,7 @@ void ComboBox::userSelect(int index) {
 }
 
 void ComboBox::userType(const FieldEdit& edit) {
-    if (replaceText(edit.after.text))
+    if (replaceEditedText(edit.after.text))
         m_undo.edited(edit, text());
 }
 

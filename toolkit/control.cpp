@@ -4,6 +4,8 @@
 #include "code_page.h"
 #include "window.h"
 
+#include <algorithm>
+
 namespace huemill {
 
 Control::Control(Application& app, std::string name, std::size_t maxLength)
@@ -48,6 +50,15 @@ bool Control::replaceText(Text text) {
     m_text = std::move(text);
     notifyView();
     return true;
+}
+
+bool Control::replaceEditedText(Text text) {
+    const auto untouched = static_cast<std::size_t>(
+        std::mismatch(m_text.begin(), m_text.end(), text.begin(), text.end()).first
+        - m_text.begin());
+    if (codePage().keptLength(text, m_maxLength) < untouched)
+        return false;
+    return replaceText(std::move(text));
 }
 
 void Control::setEnabled(bool enabled) {

@@ -53,6 +53,10 @@ protected:
     void notifyView();
     // Replaces the text when it differs, without running textChanged; tells whether it did.
     bool replaceText(Text text);
+    // The same for the text a user's edit leaves, except that where the limit would cut into
+    // what the edit left as it was (a mark typed after the last letter that fits), nothing
+    // changes.
+    bool replaceEditedText(Text text);
     // A text of a list the control holds (an item, a cell) within a limit, cut as the control's
     // own text is.
     SharedText limited(const SharedText& text, std::size_t maxLength) const;
