@@ -1,5 +1,6 @@
 #include "single_line_edit.h"
 
+#include "accessible_text_writes.h"
 #include "qt_text.h"
 
 #include <QAccessible>
@@ -84,9 +85,15 @@ bool SingleLineEdit::holdsWith(const QString& text) const {
     return fieldStateOf(m_codePage, shownBytes(), after, 0, 0).has_value();
 }
 
+bool SingleLineEdit::takesWrite(const QString& text) const {
+    return !isReadOnly() && takesOutsideText()
+        && fieldStateOf(m_codePage, shownBytes(), singleLineText(text), 0, 0).has_value();
+}
+
 SingleLineEdit::SingleLineEdit(const CodePage& codePage, QWidget* parent)
     : QLineEdit(parent)
     , m_codePage(codePage) {
+    guardAccessibleTextWrites();
     // The user's own edits send textEdited, then textChanged with the same text; a textChanged
     // without it is a text set from outside the field's editing.
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {

@@ -36,6 +36,10 @@ class SingleLineEdit : public QLineEdit {
 public:
     SingleLineEdit(const CodePage& codePage, QWidget* parent);
 
+    // Whether a text set on the field from outside (an assistive technology's write) is taken:
+    // the field is editable, takes outside text now, and its code page holds the text.
+    bool takesWrite(const QString& text) const;
+
     // Runs a change the program makes to the field (or asks Qt to make), whose text changes are
     // not the user's.
     template<typename Change> void programChange(Change&& change) {
