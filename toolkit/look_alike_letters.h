@@ -1,6 +1,6 @@
 // Letters that a standard keyboard of a language gives but its code page lacks, where the code
-// page has a letter that looks the same and Windows' own conversion writes that one: the Persian
-// keyboard's yeh, which 1256 has only in its Arabic form, and Romanian's s and t with a comma
+// page has a letter that looks the same: the Persian keyboard's yeh, which 1256 has only in its
+// Arabic form (Windows' best fit for 1256 writes it so), and Romanian's s and t with a comma
 // below, which 1250 has only with a cedilla (the letters Romanian was written with before the
 // comma forms had numbers of their own). Every other character a code page lacks has no bytes.
 // The README and the manual page list the same letters.
