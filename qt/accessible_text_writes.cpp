@@ -10,6 +10,8 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
+#include <optional>
 
 namespace huemill {
 namespace {
@@ -37,7 +39,8 @@ std::optional<QString> textAfter(const QString& text, const QDBusMessage& messag
     if (call == u"SetTextContents")
         return argument(0).toString();
     if (call == u"InsertText")
-        return after.insert(argument(0).toInt(), argument(1).toString().left(argument(2).toInt()));
+        return after.insert(
+            argument(0).toInt(), argument(1).toString().left(std::max(0, argument(2).toInt())));
     if (call == u"PasteText")
         return after.insert(argument(0).toInt(), QGuiApplication::clipboard()->text());
     if (call == u"DeleteText" || call == u"CutText") {
