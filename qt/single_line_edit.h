@@ -8,7 +8,8 @@
 // method's commit that holds one inserts nothing; each such refusal rings the desktop's bell.
 // A text set on the field by anything but the program (an assistive technology writing its
 // value) comes in the same way, as an edit of the user's; the widget above refuses it, with the
-// bell, when the code page cannot hold it.
+// bell, when the code page cannot hold it. Over the accessibility bus such a write is answered
+// false before it reaches the field (accessible_text_writes.h).
 // The context menu's items show no keys: in the main window Ctrl+X, Ctrl+C and F1 are its
 // menus' (Exit, Copy, Help), not the field's. The menu bears the field's name.
 // Undo, by key or context menu, goes to the model, which keeps the one step (toolkit/
