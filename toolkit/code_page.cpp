@@ -1,5 +1,7 @@
 #include "code_page.h"
 
+#include "look_alike_letters.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -270,6 +272,8 @@ int codePageNumberOfLocale(std::string_view locale) {
 
 CodePage::CodePage(const CodePageTable& table)
     : m_table(&table) {
+    for (const unsigned char mark : m_table->marks)
+        m_marks.set(mark);
     for (const CodePageSequence& sequence : m_table->sequences) {
         if (sequence.shown) {
             for (std::size_t i = 1; i < sequence.length; ++i)
@@ -288,8 +292,20 @@ std::optional<char> CodePage::byteOf(char16_t character) const {
     return static_cast<char>(0x80 + (found - upper.begin()));
 }
 
+std::optional<char> CodePage::lookAlikeByteOf(char16_t character) const {
+    for (const LookAlikeLetter& letter : kLookAlikeLetters) {
+        if (letter.codePage == number() && letter.letter == character)
+            return byteOf(letter.lookAlike);
+    }
+    return std::nullopt;
+}
+
 bool CodePage::appendBytesOf(char16_t character, Text& bytes) const {
     if (const auto byte = byteOf(character)) {
+        bytes += *byte;
+        return true;
+    }
+    if (const auto byte = lookAlikeByteOf(character)) {
         bytes += *byte;
         return true;
     }
@@ -325,10 +341,9 @@ std::size_t CodePage::shownLength(std::string_view bytes, std::size_t at) const 
 std::size_t CodePage::keptLength(std::string_view bytes, std::size_t maxLength) const {
     if (bytes.size() <= maxLength)
         return bytes.size();
-    std::size_t kept = 0;
-    for (std::size_t next = shownLength(bytes, 0); next <= maxLength;
-         next += shownLength(bytes, next))
-        kept = next;
+    std::size_t kept = maxLength;
+    while (kept > 0 && isMark(bytes[kept]))
+        --kept;
     return kept;
 }
 

@@ -3,8 +3,10 @@
 // read from the variables themselves so that it does not matter whether that locale is
 // installed. Every byte has a character and converts back to itself. A character the code page
 // lacks is held as the letter and marks it is made of where the code page has those (as iconv
-// converts), and has no bytes otherwise. Converting to and from Qt's strings is the Qt
-// binding's (qt/qt_text.h).
+// converts), as its look-alike where a keyboard gives it (look_alike_letters.h), and has no
+// bytes otherwise. A combining mark's byte belongs to the letter before it: a limit keeps the
+// two together or leaves both out. Converting to and from Qt's strings is the Qt binding's
+// (qt/text/qt_text.h).
 #pragma once
 
 #include "code_page_tables.h"
@@ -28,9 +30,11 @@ public:
     }
     // The byte that holds a character, or nothing when the code page has none.
     std::optional<char> byteOf(char16_t character) const;
-    // Appends the bytes that hold a character: its byte, or the letter and marks the code page
-    // holds it as. False, with nothing appended, when the code page has neither.
+    // Appends the bytes that hold a character: its byte, its look-alike's, or the letter and
+    // marks the code page holds it as. False, with nothing appended, when the code page has none.
     bool appendBytesOf(char16_t character, Text& bytes) const;
+    // Whether a byte is a combining mark, which shows on the letter before it.
+    bool isMark(char byte) const { return m_marks.test(static_cast<unsigned char>(byte)); }
 
     // The characters a text shows: one for each byte, except that a letter and marks held for
     // a precomposed letter show as that letter.
@@ -38,13 +42,15 @@ public:
     // How many bytes from at show as one character: 1, or the length of a letter with marks.
     std::size_t shownLength(std::string_view bytes, std::size_t at) const;
     // How many bytes of a text a limit of maxLength keeps: at most maxLength, and never a letter
-    // without the marks it shows composed with.
+    // without the combining marks that follow it.
     std::size_t keptLength(std::string_view bytes, std::size_t maxLength) const;
 
 private:
     const CodePageSequence* sequenceAt(std::string_view bytes) const;
+    std::optional<char> lookAlikeByteOf(char16_t character) const;
 
     const CodePageTable* m_table;
+    std::bitset<256> m_marks;
     // The bytes that follow the first byte in a letter with marks that shows composed.
     std::bitset<256> m_markBytes;
 };

@@ -26,6 +26,9 @@ struct CodePageTable {
     std::array<char16_t, 128> upperHalf;
     // In the order of their bytes.
     std::span<const CodePageSequence> sequences;
+    // The bytes whose characters are combining marks, in their order: each belongs to the
+    // letter before it.
+    std::span<const unsigned char> marks;
 };
 
 inline constexpr std::size_t kCodePageCount = 10;

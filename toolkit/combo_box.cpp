@@ -13,7 +13,7 @@ const SharedText& ComboBox::item(int index) const {
 void ComboBox::addItem(SharedText item) {
     if (full())
         throw unableToInsertLine();
-    m_items.push_back(item.limited(maxLength()));
+    m_items.push_back(limited(item, maxLength()));
     notifyItems({ ItemsChange::Kind::Inserted, count() - 1 });
     notifyView();
 }
@@ -35,7 +35,7 @@ void ComboBox::setItems(std::vector<SharedText> items) {
     if (items.size() > static_cast<std::size_t>(kMaxItems))
         throw unableToInsertLine();
     for (SharedText& item : items)
-        item = item.limited(maxLength());
+        item = limited(item, maxLength());
     m_items = std::move(items);
     m_itemIndex = -1;
     notifyItems({ ItemsChange::Kind::Reset, 0 });
@@ -63,7 +63,7 @@ void ComboBox::userSelect(int index) {
 }
 
 void ComboBox::userType(const FieldEdit& edit) {
-    if (replaceText(edit.after.text))
+    if (replaceEditedText(edit.after.text))
         m_undo.edited(edit, text());
 }
 

@@ -1,7 +1,10 @@
 #include "control.h"
 
 #include "application.h"
+#include "code_page.h"
 #include "window.h"
+
+#include <algorithm>
 
 namespace huemill {
 
@@ -41,6 +44,10 @@ void Control::setText(Text text) {
         textChanged();
 }
 
+SharedText Control::limited(const SharedText& text, std::size_t maxLength) const {
+    return text.limited(codePage().keptLength(text, maxLength));
+}
+
 bool Control::replaceText(Text text) {
     text.resize(codePage().keptLength(text, m_maxLength));
     if (text == m_text)
@@ -48,6 +55,15 @@ bool Control::replaceText(Text text) {
     m_text = std::move(text);
     notifyView();
     return true;
+}
+
+bool Control::replaceEditedText(Text text) {
+    const auto untouched = static_cast<std::size_t>(
+        std::mismatch(m_text.begin(), m_text.end(), text.begin(), text.end()).first
+        - m_text.begin());
+    if (codePage().keptLength(text, m_maxLength) < untouched)
+        return false;
+    return replaceText(std::move(text));
 }
 
 void Control::setEnabled(bool enabled) {

@@ -4,6 +4,7 @@
 // of the program's layers, with the road of a user action through them, is ARCHITECTURE.md.
 #pragma once
 
+#include "shared_text.h"
 #include "signal.h"
 #include "text.h"
 
@@ -55,6 +56,13 @@ protected:
     void runUserHandler(const std::function<void()>& handler);
     // Replaces the text when it differs, without running textChanged; tells whether it did.
     bool replaceText(Text text);
+    // The same for the text a user's edit leaves, except that where the limit would cut into
+    // what the edit left as it was (a mark typed after the last letter that fits), nothing
+    // changes.
+    bool replaceEditedText(Text text);
+    // A text of a list the control holds (an item, a cell) within a limit, cut as the control's
+    // own text is.
+    SharedText limited(const SharedText& text, std::size_t maxLength) const;
     // Runs after a text set from code replaced the text by a different one.
     virtual void textChanged() { }
 

@@ -18,7 +18,7 @@ void EditBox::copySelectionToClipboard() {
 
 void EditBox::userEdit(const FieldEdit& edit) {
     app().runUnit([&] {
-        if (!replaceText(edit.after.text))
+        if (!replaceEditedText(edit.after.text))
             return;
         // Before the handler, which may set a text of its own and so end the step.
         m_undo.edited(edit, text());

@@ -43,7 +43,7 @@ void StringGrid::setCell(int column, int row, SharedText text) {
     if (column < 0 || column >= columnCount() || row < 0 || row >= m_rowCount)
         return;
     SharedText& cell = m_columns[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
-    text = text.limited(maxCellLength(column));
+    text = limited(text, maxCellLength(column));
     if (text == cell)
         return;
     cell = std::move(text);
@@ -59,7 +59,7 @@ void StringGrid::setColumn(int column, std::vector<SharedText> texts) {
     std::vector<int> changed;
     changed.reserve(cells.size());
     for (std::size_t row = 0; row < cells.size(); ++row) {
-        SharedText text = texts[row].limited(maxLength);
+        SharedText text = limited(texts[row], maxLength);
         if (text != cells[row]) {
             cells[row] = std::move(text);
             changed.push_back(static_cast<int>(row));

@@ -6,6 +6,7 @@
 
 #include "toolkit/code_page.h"
 #include "toolkit/color.h"
+#include "toolkit/edit_undo.h"
 #include "toolkit/text.h"
 
 #include <QColor>
@@ -19,19 +20,28 @@ namespace huemill {
 // precomposed letter show as that letter.
 QString toQt(const CodePage& page, std::string_view text);
 
-// Each letter with its marks is taken as the code page holds it: as its characters where the
-// code page has each of them, else composed and, where the code page lacks the composed letter,
-// as the letter and marks it holds it as. Nothing when a character cannot be held that way: such
-// a text is refused whole where it comes in, never stored with a stand-in or a letter missing.
+// The text composed (Unicode NFC), so that a name has one spelling in bytes however it was
+// typed, and each character taken as the code page holds it: its byte, its look-alike's
+// (toolkit/look_alike_letters.h), or the letter and marks iconv writes for it. Nothing when a
+// character cannot be held that way: such a text is refused whole where it comes in, never
+// stored with a stand-in or a letter missing.
 std::optional<Text> fromQt(const CodePage& page, const QString& text);
 
 bool codePageHolds(const CodePage& page, const QString& text);
 
 // The byte offset in a text the code page holds of a place between its characters, and back;
-// a place inside a letter with marks goes to its end (from bytes) or to what of it the
-// characters before hold (from characters).
+// a place inside a letter with marks goes to its end (from bytes) or to its start (from
+// characters).
 std::size_t byteOffsetOf(const CodePage& page, const QString& text, int position);
 int positionOf(const CodePage& page, std::string_view bytes, std::size_t offset);
+
+// A field's text after an edit, with its selection, in bytes: what is left as it was of the text
+// shown from shownBytes keeps those bytes, and what came in, with the letter it was put against,
+// is taken as fromQt takes it. So a mark typed after its letter composes with it, while a letter
+// and mark a file gave stay its bytes wherever the user did not edit. Nothing when the code page
+// cannot hold what came in.
+std::optional<FieldState> fieldStateOf(
+    const CodePage& page, std::string_view shownBytes, const QString& text, int anchor, int caret);
 
 inline QColor toQColor(Color color) {
     return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),

@@ -1,5 +1,6 @@
 #include "qt/text/single_line_edit.h"
 
+#include "qt/accessibility/accessible_text_writes.h"
 #include "qt/text/qt_text.h"
 
 #include <QAccessible>
@@ -81,12 +82,18 @@ bool SingleLineEdit::holdsWith(const QString& text) const {
         after.replace(selectionStart(), selectionLength(), text);
     else
         after.insert(cursorPosition(), text);
-    return codePageHolds(m_codePage, after);
+    return fieldStateOf(m_codePage, shownBytes(), after, 0, 0).has_value();
+}
+
+bool SingleLineEdit::takesWrite(const QString& text) const {
+    return !isReadOnly() && takesOutsideText()
+        && fieldStateOf(m_codePage, shownBytes(), singleLineText(text), 0, 0).has_value();
 }
 
 SingleLineEdit::SingleLineEdit(const CodePage& codePage, QWidget* parent)
     : QLineEdit(parent)
     , m_codePage(codePage) {
+    guardAccessibleTextWrites();
     // The user's own edits send textEdited, then textChanged with the same text; a textChanged
     // without it is a text set from outside the field's editing.
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -123,11 +130,7 @@ SingleLineEdit::Shown SingleLineEdit::shown() const {
 
 std::optional<FieldState> SingleLineEdit::toModel(
     const QString& text, int anchor, int caret) const {
-    auto bytes = fromQt(m_codePage, text);
-    if (!bytes)
-        return std::nullopt;
-    return FieldState { std::move(*bytes), byteOffsetOf(m_codePage, text, anchor),
-        byteOffsetOf(m_codePage, text, caret) };
+    return fieldStateOf(m_codePage, shownBytes(), text, anchor, caret);
 }
 
 std::optional<FieldEdit> SingleLineEdit::userEdit(const QString& text) const {

@@ -8,7 +8,8 @@
 // method's commit that holds one inserts nothing; each such refusal rings the desktop's bell.
 // A text set on the field by anything but the program (an assistive technology writing its
 // value) comes in the same way, as an edit of the user's; the widget above refuses it, with the
-// bell, when the code page cannot hold it.
+// bell, when the code page cannot hold it. Over the accessibility bus such a write is answered
+// false before it reaches the field (accessible_text_writes.h).
 // The context menu's items show no keys: in the main window Ctrl+X, Ctrl+C and F1 are its
 // menus' (Exit, Copy, Help), not the field's. The menu bears the field's name.
 // Undo, by key or context menu, goes to the model, which keeps the one step (toolkit/
@@ -36,6 +37,10 @@ class SingleLineEdit : public QLineEdit {
 public:
     SingleLineEdit(const CodePage& codePage, QWidget* parent);
 
+    // Whether a text set on the field from outside (an assistive technology's write) is taken:
+    // the field is editable, takes outside text now, and its code page holds the text.
+    bool takesWrite(const QString& text) const;
+
     // Runs a change the program makes to the field (or asks Qt to make), whose text changes are
     // not the user's.
     template<typename Change> void programChange(Change&& change) {
@@ -51,6 +56,9 @@ protected:
     virtual bool takesOutsideText() const { return true; }
     // The model's undo: whether it has a step, and taking it with the field as it is now.
     virtual bool undoAvailable() const = 0;
+    // The bytes of the text the model holds, which the field shows unless the user has edited
+    // it since: what the user leaves of it keeps these bytes.
+    virtual const Text& shownBytes() const = 0;
     virtual std::optional<FieldState> userUndo(const FieldState& now) = 0;
 
     const CodePage& codePage() const { return m_codePage; }

@@ -29,6 +29,7 @@ protected:
         return !box().view()->isVisible() && !box().m_listClosing;
     }
     bool undoAvailable() const override { return box().m_model.undoAvailable(); }
+    const Text& shownBytes() const override { return box().m_model.text(); }
     std::optional<FieldState> userUndo(const FieldState& now) override {
         auto back = box().m_model.userUndo(now);
         box().showModel();

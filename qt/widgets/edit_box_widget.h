@@ -16,6 +16,7 @@ public:
 
 protected:
     bool undoAvailable() const override { return m_model.undoAvailable(); }
+    const Text& shownBytes() const override { return m_model.text(); }
     std::optional<FieldState> userUndo(const FieldState& now) override;
 
 private:

@@ -3,8 +3,8 @@
 # as one reads it: the names of the main window's, the about box's and the help window's objects,
 # the one object that claims the focus at start, after each change of view (full list view
 # opened and closed, rolled up and down) and in each window, the name box's label, the menu
-# items' keys, the samples' colours after a change, and the text changes typing tells of. Keys
-# and clicks go in through the X server.
+# items' keys, the samples' colours after a change, the text changes typing tells of, and the
+# answer to a write of a text the name box refuses. Keys and clicks go in through the X server.
 # Usage: scripts/with-xvfb --wm openbox scripts/with-atspi accessibility_tree.py PATH_TO_HUEMILL
 #        PATH_TO_LAYOUT_NAMES
 import os
@@ -133,6 +133,18 @@ try:
           text_changes(field, lambda: type_text("Sky")))
     check("name box keeps its name", "Custom Color Name:", box.name)
     check("name box holds the typed name", "Sky", field.queryText().getText(0, -1))
+    # A write the code page cannot hold is answered false and tells of no change; one it holds
+    # is taken and answered true.
+    editable = field.queryEditableText()
+    answers = []
+    check("a refused write tells of no change", [], text_changes(field, lambda: answers.extend(
+        [editable.setTextContents("Kırmızı"), editable.insertText(1, "ı", 1)])))
+    check("a refused write is answered false", [False, False], answers)
+    check("a refused write leaves the text", "Sky", field.queryText().getText(0, -1))
+    check("a write taken is answered true", True, editable.insertText(3, "e", 1))
+    check("a write taken changes the text", "Skye", field.queryText().getText(0, -1))
+    check("a deletion is answered true", True, editable.deleteText(3, 4))
+    check("a deletion changes the text", "Sky", field.queryText().getText(0, -1))
     check("focused in the name box", ["text 'Custom Color Name:'"], focused(main))
 
     # Each change of view leaves one object with the focus.

@@ -4,7 +4,9 @@
 # page cannot hold after it (refused, so it leaves no "?"), add the colour, and save the list
 # through the real save dialog; the names file holds the name in the language's code page, and
 # the values file lies beside it under the name derived from the names file's.
-# A Vietnamese letter with two marks reaches the disk as the letter and tone mark 1258 holds.
+# A Vietnamese letter with two marks reaches the disk as the letter and tone mark 1258 holds, and
+# one typed as a letter and a mark as the letter 1258 has for the two. The Persian keyboard's yeh
+# and Romanian's s with a comma below reach it as the look-alikes 1256 and 1250 have.
 # Usage: scripts/with-xvfb languages_session.sh PATH_TO_HUEMILL
 set -euo pipefail
 program=${1:?usage: languages_session.sh PATH_TO_HUEMILL}
@@ -22,6 +24,9 @@ languages=(
     "el_GR.UTF-8|Μπλε|\\314\\360\\353\\345|Синий|el.clr|el.hex"
     "vi_VN.UTF-8|Hồng|H\\364\\314ng|Синий|vi-1.clr|vi-1.hex"
     "vi_VN.UTF-8|Bạc|Ba\\362c|Синий|vi-2.clr|vi-2.hex"
+    "vi_VN.UTF-8|Vàng|V\\340ng|Синий|vi-3.clr|vi-3.hex"
+    "fa_IR.UTF-8|سفید|\\323\\335\\355\\317|Синий|fa.clr|fa.hex"
+    "ro_RO.UTF-8|Roșu|Ro\\272u|Синий|ro.clr|ro.hex"
     "tg_TJ.UTF-8|Сурх|\\321\\363\\360\\365|Kırmızı|tg.clr|tg.hex"
     "uz_UZ.UTF-8@cyrillic|Кўк|\\312\\242\\352|Kırmızı|uz.clr|uz.hex"
 )

@@ -2,7 +2,9 @@
 // server, with the code page of the language's locale: a name pasted in the language's alphabet
 // shows as pasted, goes into the table and is saved in the language's code page; a character
 // that code page lacks is refused by every way into a field, each time with the desktop's bell;
-// Vietnamese letters with two marks are taken whole as the code page holds them; the list files
+// Vietnamese letters with two marks are taken whole as the code page holds them; a keyboard's
+// letter the code page has only a look-alike for is taken as that; at the name box's limit a
+// letter with its marks goes in whole or not at all, by every way in; the list files
 // keep their bytes whatever the language; and messages spell file names as the file system does.
 #include "desktop_bell.h"
 #include "toolkit/code_page.h"
@@ -59,11 +61,41 @@ constexpr Language kLanguages[] = {
     { "tg_TJ.UTF-8", u"Сурх", "\xD1\xF3\xF0\xF5", u"Kırmızı", u"ı" },
     { "uz_UZ.UTF-8@cyrillic", u"Кўк", "\xCA\xA2\xEA", u"Kırmızı", u"ı" },
     { "ug_CN.UTF-8", u"قىزىل", "\xDE\xEC\xD2\xEC\xE1", u"Синий", u"С" },
+    { "fa_IR.UTF-8", u"سبز", "\xD3\xC8\xD2", u"Синий", u"С" },
+    { "ro_RO.UTF-8", u"Galben", "Galben", u"Синий", u"С" },
     { "tk_TM.UTF-8", u"Ýaşyl",
         "\xDD"
         "a\xBA"
         "yl",
         u"Синий", u"С" },
+};
+
+// Names as a standard keyboard of the language gives them, with a letter the code page lacks
+// but has a look-alike for, and the bytes they are saved as.
+struct KeyboardName {
+    const char* locale;
+    const char16_t* typed;
+    const char16_t* shown;
+    const char* bytes;
+};
+
+constexpr KeyboardName kKeyboardNames[] = {
+    { "fa_IR.UTF-8", u"سفید", u"سفيد", "\xD3\xDD\xED\xCF" },
+    { "ro_RO.UTF-8", u"Roșu", u"Roşu", "\x52\x6F\xBA\x75" },
+};
+
+// A letter with marks of each code page that has marks, in the bytes it is held as.
+struct MarkedLetter {
+    int codePage;
+    const char16_t* letter;
+    const char* bytes;
+};
+
+constexpr MarkedLetter kMarkedLetters[] = {
+    { 1255, u"\u05E9\u05C1\u05B8", "\xF9\xC8\xD1" }, // shin, shin dot, qamats
+    { 1256, u"\u0628\u064E", "\xC8\xF3" }, // beh, fatha
+    { 874, u"\u0E01\u0E48", "\xA1\xE8" }, // ko kai, mai ek
+    { 1258, u"\u1ED3", "\xF4\xCC" }, // o with circumflex and grave
 };
 
 const Language& languageOf(const QByteArray& locale) {
@@ -277,21 +309,95 @@ private slots:
         QCOMPARE(field->cursorPosition(), 3);
     }
 
-    // At the name box's limit a letter with marks goes in whole or not at all, never as its base
-    // letter alone.
-    void aLetterWithMarksAtTheLimitGoesInWholeOrNotAtAll() {
-        if (codePageOfLocale(m_language->locale).number() != 1258)
-            QSKIP("a Vietnamese case");
-        const Text full(Form1Controls::kMaxNameLength - 1, 'a');
-        m_shown->form.ComboBox1.setText(full);
+    // A letter the language's keyboard gives, which the code page has only as a look-alike, is
+    // taken as that look-alike: shown so, saved so, and nothing rings.
+    void aKeyboardsLetterIsTakenAsItsLookAlike() {
+        const KeyboardName* name = nullptr;
+        for (const KeyboardName& candidate : kKeyboardNames) {
+            if (QByteArray(candidate.locale) == m_language->locale)
+                name = &candidate;
+        }
+        if (!name)
+            QSKIP("no keyboard letter of this language has a look-alike");
+        QLineEdit* field = nameField();
+        field->setFocus();
+        DesktopBell bell;
+        QGuiApplication::clipboard()->setText(QString::fromUtf16(name->typed));
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(field->text(), QString::fromUtf16(name->shown));
+        QCOMPARE(m_shown->form.ComboBox1.text(), Text(name->bytes));
+        QTest::mouseClick(m_shown->widget<QPushButton>("AddToLstBtn"), Qt::LeftButton);
+        const QString names = m_folder.filePath(QStringLiteral("keyboard.clr"));
+        chooseFiles({ names });
+        action("Save1")->trigger();
+        QCOMPARE(fileBytes(names), QByteArray(name->bytes) + "\r\n");
+        QCOMPARE(bell.rings(), 0);
+    }
+
+    // At the name box's limit a letter with its marks goes in whole or not at all, wherever it
+    // starts near the limit and whichever way it comes in.
+    void aLetterWithItsMarksAtTheLimitGoesInWholeOrNotAtAll_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("start");
+        for (const char* way : { "type", "paste", "drop", "commit", "accessibility" }) {
+            for (int start = 252; start <= 255; ++start)
+                QTest::addRow("%s at %d", way, start) << QString::fromLatin1(way) << start;
+        }
+    }
+    void aLetterWithItsMarksAtTheLimitGoesInWholeOrNotAtAll() {
+        const MarkedLetter* marked = nullptr;
+        for (const MarkedLetter& candidate : kMarkedLetters) {
+            if (candidate.codePage == codePageOfLocale(m_language->locale).number())
+                marked = &candidate;
+        }
+        if (!marked)
+            QSKIP("the code page has no marks");
+        QFETCH(QString, way);
+        QFETCH(int, start);
+        const Text before(static_cast<std::size_t>(start), 'a');
+        m_shown->form.ComboBox1.setText(before);
         QLineEdit* field = nameField();
         field->setFocus();
         field->end(false);
-        typeText(field, QStringLiteral("ồ"));
-        QCOMPARE(m_shown->form.ComboBox1.text(), full);
-        QCOMPARE(field->text(), QString(QLatin1String(full)));
-        typeText(field, QStringLiteral("o"));
-        QCOMPARE(m_shown->form.ComboBox1.text(), full + "o");
+        const QString letter = QString::fromUtf16(marked->letter);
+        if (way == u"type") {
+            typeText(field, letter);
+        } else if (way == u"paste") {
+            QGuiApplication::clipboard()->setText(letter);
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        } else if (way == u"drop") {
+            QMimeData dropped;
+            dropped.setText(letter);
+            const QPoint at = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+            QDragEnterEvent enter(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(field, &enter);
+            QDragMoveEvent move(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(field, &move);
+            QDropEvent drop(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(field, &drop);
+        } else if (way == u"commit") {
+            QInputMethodEvent commit;
+            commit.setCommitString(letter);
+            QApplication::sendEvent(field, &commit);
+        } else {
+            QAccessible::queryAccessibleInterface(field)->editableTextInterface()->insertText(
+                start, letter);
+        }
+        const CodePage page = codePageOfLocale(m_language->locale);
+        const Text whole = before + marked->bytes;
+        Text expected = whole.size() <= Form1Controls::kMaxNameLength ? whole : before;
+        // Typed key by key, the keys that fit go in: a mark that does not fit is not taken, and
+        // the letter before it stays.
+        for (qsizetype keys = letter.size(); way == u"type" && keys > 0; --keys) {
+            const Text typed = before + fromQt(page, letter.first(keys)).value();
+            if (typed.size() <= Form1Controls::kMaxNameLength) {
+                expected = typed;
+                break;
+            }
+        }
+        QCOMPARE(QByteArray::fromStdString(m_shown->form.ComboBox1.text()),
+            QByteArray::fromStdString(expected));
+        QCOMPARE(field->text(), toQt(page, expected));
     }
 
     // Every byte a list file may hold comes back out as it went in, in whatever language it was

@@ -1,5 +1,6 @@
 #include "toolkit/code_page.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <set>
@@ -187,9 +188,40 @@ TEST(CodePageTest, ShowsALetterWithMarksComposedWhereItIsTheirComposition) {
     EXPECT_EQ(vietnamese.keptLength("H\xF4\xCCng", 2), 1U);
     EXPECT_EQ(vietnamese.keptLength("H\xF4\xCCng", 3), 3U);
     EXPECT_EQ(vietnamese.keptLength("H\xF4\xCCng", 9), 5U);
-    EXPECT_EQ(vietnamese.keptLength("A\xCC", 1), 1U);
+    EXPECT_EQ(vietnamese.keptLength("A\xCC", 1), 0U);
     // Hebrew presentation forms are no composition: letter and points stay.
     EXPECT_EQ(findCodePage(1255)->characters("\xF9\xCC\xD1"), u"\u05E9\u05BC\u05C1");
+}
+
+// A letter with its marks at every place near a control's limit: kept whole where it fits, left
+// out with its marks where it does not, in every code page that has marks.
+TEST(CodePageTest, ALimitNeverPartsALetterFromItsMarks) {
+    struct Case {
+        const char* name;
+        int codePage;
+        std::string letter;
+    };
+    const Case cases[] = {
+        { "shin, shin dot, qamats", 1255, "\xF9\xD1\xC8" },
+        { "beh, fatha", 1256, "\xC8\xF3" },
+        { "ko kai, mai ek", 874, "\xA1\xE8" },
+        { "decomposed i, acute", 1258, "i\xEC" },
+        { "o circumflex, grave", 1258, "\xF4\xCC" },
+    };
+    for (const Case& test : cases) {
+        const CodePage page = *findCodePage(test.codePage);
+        for (std::size_t start = kMaxTextLength - 3; start <= kMaxTextLength; ++start) {
+            SCOPED_TRACE(::testing::Message() << test.name << " from byte " << start);
+            const std::string text = std::string(start, 'a') + test.letter + "b";
+            const std::size_t kept = page.keptLength(text, kMaxTextLength);
+            if (start + test.letter.size() <= kMaxTextLength)
+                EXPECT_EQ(kept, std::min(text.size(), kMaxTextLength));
+            else
+                EXPECT_EQ(kept, start);
+        }
+    }
+    // Marks with no letter before them go whole too.
+    EXPECT_EQ(findCodePage(1255)->keptLength("\xD1\xC8\xC8", 2), 0U);
 }
 
 // The characters beyond ASCII of the texts under the keywords in one part of a locale of the C

@@ -65,6 +65,20 @@ TEST(ControlLimitTest, ACutKeepsALetterWithItsMarksOrLeavesItOut) {
     name.userEdit("abc\xF4\xCC");
     EXPECT_EQ(name.text(), "abc");
     EXPECT_EQ(changes, 0);
+    // A mark typed after the last letter that fits is not taken; the letter stays.
+    name.userEdit("abc\xF4");
+    changes = 0;
+    name.userEdit("abc\xF4\xCC");
+    EXPECT_EQ(name.text(), "abc\xF4");
+    EXPECT_EQ(changes, 0);
+    // Items and cells are cut the same way.
+    ComboBox combo { app, "combo", 4 };
+    combo.addItem(SharedText(Text("abc\xF4\xCC")));
+    EXPECT_EQ(combo.item(0), "abc");
+    StringGrid grid { app, "grid", { 4 } };
+    grid.setRowCount(1);
+    grid.setCell(0, 0, SharedText(Text("abc\xF4\xCC")));
+    EXPECT_EQ(grid.cell(0, 0), "abc");
 }
 
 TEST_F(ToolkitTest, ComboBoxItemsAndGridColumnsAreCutToTheirLimits) {
