@@ -6,6 +6,12 @@
 // file cannot be renamed over its old one fails, and the next load finishes it.
 #include "tests/support/fake_platform.h"
 #include "toolkit/application.h"
+#include "toolkit/clickable.h"
+#include "toolkit/combo_box.h"
+#include "toolkit/common_dialogs.h"
+#include "toolkit/edit_box.h"
+#include "toolkit/menu_item.h"
+#include "toolkit/string_grid.h"
 #include "ui/tform1.h"
 
 #include <algorithm>
