@@ -22,6 +22,8 @@
 namespace huemill {
 namespace {
 
+WaitOnThisThread thisThread;
+
 struct Setting {
     std::string folder;
     std::string pairs[2]; // the names files of the two pairs to load in turn
@@ -110,7 +112,7 @@ void writePairs(Setting& made) {
     made.folder = folder;
     for (int variant = 0; variant < 2; ++variant) {
         made.pairs[variant] = made.folder + "/list" + std::to_string(variant) + ".clr";
-        saveListPair(made.pairs[variant],
+        saveListPair(thisThread, made.pairs[variant],
             bench::shapeNames(bench::ListShape::Distinct, bench::kFullList, variant),
             bench::shapeColors(bench::ListShape::Distinct, bench::kFullList, variant));
     }

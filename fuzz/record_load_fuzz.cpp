@@ -29,6 +29,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+WaitOnThisThread thisThread;
+
 // The input: three bytes of flags, the lengths of the new names and values texts, those texts,
 // then the patch: an offset byte and bytes laid over the record from there.
 enum First : std::uint8_t {
@@ -253,7 +255,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     bool loaded = true;
     try {
-        loadListPair(names, kColorListLimits);
+        loadListPair(thisThread, names, kColorListLimits);
     } catch (const ProgramError& error) {
         require(error.message() == "Cannot open file " + names || error.message() == "Line too long"
             || error.message() == "Unable to insert a line");
@@ -279,8 +281,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (second & kSaveAfter) {
         try {
-            saveListPair(names, { "Sky" }, { "#87CEEB", "" });
-            const LoadedList list = loadListPair(names, kColorListLimits);
+            saveListPair(thisThread, names, { "Sky" }, { "#87CEEB", "" });
+            const LoadedList list = loadListPair(thisThread, names, kColorListLimits);
             require(list.names == std::vector<SharedText> { "Sky" });
         } catch (const ProgramError& error) {
             require(error.message().starts_with("Cannot create file ")

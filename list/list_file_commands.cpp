@@ -1,6 +1,7 @@
 #include "list_file_commands.h"
 
 #include "store/list_files.h"
+#include "toolkit/application.h"
 
 namespace huemill {
 namespace {
@@ -14,8 +15,8 @@ void ListFileCommands::Save1Click() {
     if (!form.SaveDialog1.execute())
         return;
     // Every row, the blank last one included, so the values file ends in an empty line.
-    saveListPair(
-        form.SaveDialog1.fileName(), form.ComboBox1.items(), form.StringGrid1.column(kColorColumn));
+    saveListPair(form.app.platform(), form.SaveDialog1.fileName(), form.ComboBox1.items(),
+        form.StringGrid1.column(kColorColumn));
 }
 
 void ListFileCommands::Open1Click() {
@@ -23,7 +24,7 @@ void ListFileCommands::Open1Click() {
         return;
     // The lists are enabled even when the files then fail to load.
     colorList.enableLists();
-    showLoaded(loadListPair(form.OpenDialog1.fileName(), kColorListLimits));
+    showLoaded(loadListPair(form.app.platform(), form.OpenDialog1.fileName(), kColorListLimits));
 }
 
 void ListFileCommands::showLoaded(LoadedList list) {

@@ -1,6 +1,7 @@
 #include "window_platform.h"
 
 #include "about_box_widget.h"
+#include "blocking_wait_loop.h"
 #include "help_viewer.h"
 
 namespace huemill {
@@ -36,6 +37,10 @@ void WindowPlatform::showHelp(const std::string& helpFile, int context) {
 
 void WindowPlatform::runModal(DialogWindow& dialog) {
     runDialogModal(dialog, &m_window);
+}
+
+void WindowPlatform::run(const std::function<void()>& wait) {
+    runOffTheWindowThread(wait);
 }
 
 } // namespace huemill

@@ -28,6 +28,7 @@ public:
     void setClipboardText(const Text& text) override;
     void showHelp(const std::string& helpFile, int context) override;
     void runModal(DialogWindow& dialog) override;
+    void run(const std::function<void()>& wait) override;
 
 private:
     QtPlatform& m_desktop;

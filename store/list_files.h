@@ -7,6 +7,7 @@
 // caller's job. ARCHITECTURE.md, "The list files on disk", tells how.
 #pragma once
 
+#include "toolkit/blocking_wait.h"
 #include "toolkit/shared_text.h"
 
 #include <cstddef>
@@ -18,9 +19,9 @@ namespace huemill {
 // Keeps the owner, group, permission bits and extended attributes of each file (file_attributes.h
 // names the exceptions), follows a link only where the system's rule for shared folders would,
 // and gives other hard links of a replaced file the old list. Fails with "Cannot create file %s"
-// or "Stream write error".
-void saveListPair(const std::string& namesPath, const std::vector<SharedText>& names,
-    const std::vector<SharedText>& values);
+// or "Stream write error". A wait for another process's lock runs through wait.
+void saveListPair(BlockingWait& wait, const std::string& namesPath,
+    const std::vector<SharedText>& names, const std::vector<SharedText>& values);
 
 // Line i of each file belongs to entry i; values holds no more lines than one per name and one
 // more (the table's blank last row), and may hold fewer.
@@ -42,6 +43,6 @@ struct PairLimits {
 // open file %s" (the names file's, too, when its folder stays locked, or a stopped save left the
 // pair mixed and cannot be mended), "Line too long", or "Unable to insert a line" when there are
 // more names than the limits allow.
-LoadedList loadListPair(const std::string& namesPath, const PairLimits& limits);
+LoadedList loadListPair(BlockingWait& wait, const std::string& namesPath, const PairLimits& limits);
 
 } // namespace huemill

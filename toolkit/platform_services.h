@@ -1,9 +1,11 @@
 // What the program needs from the desktop it runs on: message boxes, the colour chooser, the
-// file dialogs, the clipboard, the help viewer and modal showing of dialog windows. The Qt
+// file dialogs, the clipboard, the help viewer, modal showing of dialog windows, and a wait that
+// would block the window (blocking_wait.h). The Qt
 // binding implements it for real; tests use a scripted fake. Every service is pure, so that a
 // platform or a wrapper that leaves one out does not compile.
 #pragma once
 
+#include "blocking_wait.h"
 #include "color.h"
 #include "text.h"
 
@@ -27,7 +29,7 @@ struct FileDialogRequest {
     std::string presetFileName; // a file system path, in its native bytes
 };
 
-class PlatformServices {
+class PlatformServices : public BlockingWait {
 public:
     virtual ~PlatformServices() = default;
 
