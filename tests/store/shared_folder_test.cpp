@@ -789,15 +789,52 @@ INSTANTIATE_TEST_SUITE_P(SharedFolder, WaitingTemporaryTest,
         WaitingTemporary { "OfASaverThatStillRuns", false, true, "Brick,|#87CEEB,,", false }),
     [](const auto& row) { return std::string(row.param.label); });
 
+std::function<void()> afterRename; // runs once after the next rename
+
+// A ready record of the user's whose step is finished by a load, the names file's name swapped
+// for a link to a private file of hers right after the rename, as a colleague in a team's folder
+// could: the mode the record names goes to the file that was renamed, never through the link.
+TEST_F(SharedFolderTest, AModeGoesToTheFileThatWasRenamedNotToWhereItsNameLeadsNow) {
+    const std::string where = folder.path("pair");
+    const std::string names = where + "/WARM.clr";
+    const std::string temporary = ".huemill-00000000000000a1.tmp";
+    const std::string privateFile = folder.path("private");
+    fs::create_directory(where);
+    saveListPair(thisThread, names, kNames, kValues);
+    testing::writeBytes(privateFile, kPrivateBytes);
+    ASSERT_EQ(::chmod(privateFile.c_str(), 0600), 0);
+    testing::writeBytes(where + "/" + temporary, "Brick\r\n");
+    ASSERT_EQ(::chmod((where + "/" + temporary).c_str(), 0600), 0);
+    putOwnRecord(rootState, where,
+        { keyAt(where), "WARM.clr", "", "",
+            { { temporary, "WARM.clr", keyAt(names), digestOf(kNamesBytes) },
+                { ".huemill-00000000000000b2.tmp", "WARM.hex", FileKey { 1, 1 }, std::nullopt } },
+            {} },
+        { { digestOf("Brick\r\n"), keyAt(where + "/" + temporary), 0666 },
+            { digestOf(kValuesBytes), keyAt(where + "/WARM.hex"), 0666 } });
+    afterRename = [&] {
+        fs::rename(names, where + "/moved");
+        fs::create_symlink(privateFile, names);
+    };
+
+    loadOf(names);
+    afterRename = nullptr;
+    EXPECT_EQ(statusOf(privateFile).st_mode & 07777, 0600u);
+    EXPECT_EQ(testing::readBytes(privateFile), kPrivateBytes);
+    EXPECT_EQ(statusOf(where + "/moved").st_mode & 07777, 0666u);
+}
+
 } // namespace
 } // namespace huemill
 
-// The renames of a save, watched so that a child can be killed after one (the test is linked
-// with --wrap=renameat).
+// The renames of a save, watched so that a child can be killed after one, or a test can change
+// the folder right after one (the test is linked with --wrap=renameat).
 extern "C" int __real_renameat(int, const char*, int, const char*);
 extern "C" int __wrap_renameat(int fromFolder, const char* from, int toFolder, const char* to) {
     const int result = __real_renameat(fromFolder, from, toFolder, to);
     if (huemill::killAfterRenames > 0 && --huemill::killAfterRenames == 0)
         ::raise(SIGKILL);
+    if (result == 0 && huemill::afterRename)
+        std::exchange(huemill::afterRename, nullptr)();
     return result;
 }
