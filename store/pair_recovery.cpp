@@ -20,17 +20,16 @@ namespace {
 constexpr std::size_t kMaxNoteSize = 64 * 1024;
 constexpr std::uint64_t kMaxListFileSize = std::uint64_t { 1 } << 32;
 constexpr int kReadFlags = O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
-constexpr uid_t kAnyOwner = static_cast<uid_t>(-1);
 
-bool isOwnedBy(const struct stat& status, uid_t owner) {
-    return owner == kAnyOwner || status.st_uid == owner;
-}
-
-// Whose files the user's own saves leave: hers, or, where she may give a file away (as root),
-// the old file's owner's too.
-uid_t ownSaversFiles() {
-    return ::geteuid() == 0 ? kAnyOwner : ::geteuid();
-}
+// Whose saves a record tells of: the user's own, whose temporaries may belong to whom her save
+// gave them (as root), or another user's, whose are his.
+struct Saver {
+    bool own;
+    uid_t user;
+    bool owns(const struct stat& status, const ReadyEntry& ready) const {
+        return status.st_uid == ready.owner && (own || ready.owner == user);
+    }
+};
 
 std::optional<struct stat> statOf(int folder, const std::string& name) {
     struct stat status { };
@@ -48,11 +47,11 @@ bool isPrivateFile(const struct stat& status) {
 // The file under the name, open for reading, when it is still the file a save wrote: of its
 // owner, with that inode and that content, and closed to others' writes (a temporary may be
 // writable by its group, as the file it replaces was: file_attributes.h).
-UniqueFd openWritten(int folder, const std::string& name, uid_t owner, const ReadyEntry& ready) {
+UniqueFd openWritten(int folder, const std::string& name, Saver saver, const ReadyEntry& ready) {
     UniqueFd fd(::openat(folder, name.c_str(), kReadFlags));
     struct stat status { };
     if (!fd || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_nlink != 1
-        || (status.st_mode & S_IWOTH) != 0 || !isOwnedBy(status, owner)
+        || (status.st_mode & S_IWOTH) != 0 || !saver.owns(status, ready)
         || keyOf(status) != ready.temporaryFile
         || digestOfFile(fd.get(), kMaxListFileSize) != ready.digest)
         return {};
@@ -74,12 +73,12 @@ bool holdsOldFile(int folder, const PairRecordEntry& entry) {
 enum class EntryState { pending, done, overtaken };
 
 // Where one file of a save's step stands, when the save was the owner's.
-EntryState stateOf(int folder, uid_t owner, const PairRecordEntry& entry, const ReadyEntry& ready) {
+EntryState stateOf(int folder, Saver saver, const PairRecordEntry& entry, const ReadyEntry& ready) {
     const std::optional<struct stat> target = statOf(folder, entry.target);
-    if (target && keyOf(*target) == ready.temporaryFile && isOwnedBy(*target, owner))
+    if (target && keyOf(*target) == ready.temporaryFile && saver.owns(*target, ready))
         return EntryState::done;
     const std::optional<struct stat> temporary = statOf(folder, entry.temporary);
-    if (temporary && isOwnedBy(*temporary, owner) && holdsOldFile(folder, entry))
+    if (temporary && saver.owns(*temporary, ready) && holdsOldFile(folder, entry))
         return EntryState::pending;
     return EntryState::overtaken;
 }
@@ -93,10 +92,10 @@ struct StepState {
     bool mixed() const { return waiting() && anyDone; }
 };
 
-StepState stepState(int folder, uid_t owner, const PairRecord& record) {
+StepState stepState(int folder, Saver saver, const PairRecord& record) {
     StepState step;
     for (std::size_t i = 0; i < record.entries.size(); ++i) {
-        const EntryState state = stateOf(folder, owner, record.entries[i], record.ready[i]);
+        const EntryState state = stateOf(folder, saver, record.entries[i], record.ready[i]);
         step.anyPending = step.anyPending || state == EntryState::pending;
         step.anyDone = step.anyDone || state == EntryState::done;
         step.anyOvertaken = step.anyOvertaken || state == EntryState::overtaken;
@@ -107,16 +106,16 @@ StepState stepState(int folder, uid_t owner, const PairRecord& record) {
 // A step that left the pair mixed, read as the whole new pair through the owner's files, when
 // both are his and hold what the record says. Nothing is written.
 std::optional<std::array<UniqueFd, 2>> newPairOf(
-    int folder, uid_t owner, const PairRecord& record, const std::string& namesName) {
+    int folder, Saver saver, const PairRecord& record, const std::string& namesName) {
     if (record.entries.size() != 2 || record.entries[0].target != namesName
         || record.entries[1].target != valuesFileName(namesName))
         return std::nullopt;
     std::array<UniqueFd, 2> files;
     for (std::size_t i = 0; i < 2; ++i) {
         const PairRecordEntry& entry = record.entries[i];
-        const bool done = stateOf(folder, owner, entry, record.ready[i]) == EntryState::done;
+        const bool done = stateOf(folder, saver, entry, record.ready[i]) == EntryState::done;
         files[i]
-            = openWritten(folder, done ? entry.target : entry.temporary, owner, record.ready[i]);
+            = openWritten(folder, done ? entry.target : entry.temporary, saver, record.ready[i]);
         if (!files[i])
             return std::nullopt;
     }
@@ -130,6 +129,8 @@ void removeOwnFile(int folder, const std::string& name) {
         && status->st_nlink == 1)
         ::unlinkat(folder, name.c_str(), 0);
 }
+
+constexpr Saver kUsersOwn { true, 0 };
 
 class Recovery {
 public:
@@ -177,7 +178,7 @@ private:
                 removeRecord(state, found.name, &record);
             return;
         }
-        const StepState step = stepState(m_fd, ownSaversFiles(), record);
+        const StepState step = stepState(m_fd, kUsersOwn, record);
         const bool finished = act && (step.anyOvertaken || finish(record));
         if (finished) {
             removeRecord(state, found.name, &record);
@@ -186,13 +187,13 @@ private:
         if (step.waiting())
             m_result.renamesLeft = true;
         if (step.mixed())
-            readThrough(ownSaversFiles(), record);
+            readThrough(kUsersOwn, record);
     }
 
     // Renames the record's waiting temporaries into place and gives every file of the step its
     // mode; false when a temporary was not what the save wrote, or could not be renamed.
     bool finish(const PairRecord& record) {
-        const uid_t user = ownSaversFiles();
+        const Saver user = kUsersOwn;
         std::vector<UniqueFd> files;
         std::vector<const PairRecordEntry*> pending;
         for (std::size_t i = 0; i < record.entries.size(); ++i) {
@@ -230,10 +231,10 @@ private:
             syncFolder(state);
     }
 
-    void readThrough(uid_t owner, const PairRecord& record) {
+    void readThrough(Saver saver, const PairRecord& record) {
         if (m_result.newPair || m_result.mixed)
             return;
-        m_result.newPair = newPairOf(m_fd, owner, record, m_folder.namesName());
+        m_result.newPair = newPairOf(m_fd, saver, record, m_folder.namesName());
         m_result.mixed = !m_result.newPair;
     }
 
@@ -282,8 +283,9 @@ private:
         const std::optional<PairRecord> record = bytes ? parsePairRecord(*bytes) : std::nullopt;
         if (!record || record->namesName != m_folder.namesName() || record->ready.empty())
             return;
-        if (stepState(m_fd, status.st_uid, *record).mixed())
-            readThrough(status.st_uid, *record);
+        const Saver saver { false, status.st_uid };
+        if (stepState(m_fd, saver, *record).mixed())
+            readThrough(saver, *record);
     }
 
     const PairFolder& m_folder;

@@ -90,9 +90,11 @@ std::optional<std::vector<ReadyEntry>> readyMark(FieldReader& reader, std::size_
         const std::optional<ContentDigest> digest = reader.digest();
         const std::optional<FileKey> temporary = digest ? reader.key() : std::nullopt;
         const std::optional<std::uint64_t> mode = temporary ? reader.number() : std::nullopt;
-        if (!mode || *mode > 07777)
+        const std::optional<std::uint64_t> owner = mode ? reader.number() : std::nullopt;
+        if (!owner || *mode > 07777 || *owner > UINT32_MAX)
             return std::nullopt;
-        ready.push_back({ *digest, *temporary, static_cast<std::uint32_t>(*mode) });
+        ready.push_back({ *digest, *temporary, static_cast<std::uint32_t>(*mode),
+            static_cast<std::uint32_t>(*owner) });
     }
     if (reader.text() != kEnd || !reader.atEnd())
         return std::nullopt;
@@ -153,6 +155,7 @@ std::string encodeReadyMark(const std::vector<ReadyEntry>& ready) {
         writer.digest(entry.digest);
         writer.key(entry.temporaryFile);
         writer.number(entry.mode);
+        writer.number(entry.owner);
     }
     writer.text(kEnd);
     return writer.take();

@@ -46,6 +46,7 @@ struct ReadyEntry {
     ContentDigest digest;
     FileKey temporaryFile;
     std::uint32_t mode = 0; // the permission bits the file gets once it is in place
+    std::uint32_t owner = 0; // the temporary's, which a save may have given away
     bool operator==(const ReadyEntry&) const = default;
 };
 

@@ -128,7 +128,8 @@ ReadyEntry ReplacementFile::writeTemporary(const std::string& bytes) {
         throw streamWriteError();
     if (!m_old)
         m_mode = (written.st_mode & 07777) | (kOthersWrite & ~m_umask);
-    return { digestOf(bytes), keyOf(written), static_cast<std::uint32_t>(m_mode) };
+    return { digestOf(bytes), keyOf(written), static_cast<std::uint32_t>(m_mode),
+        static_cast<std::uint32_t>(written.st_uid) };
 }
 
 void ReplacementFile::moveIntoPlace() {

@@ -419,8 +419,9 @@ TEST_P(PlantedEvidenceTest, NeverMakesTheUsersLoadActOrFail) {
     const std::string stamp = row.planted == Planted::LiveSaversNote ? firstProcessStamp()
         : row.planted == Planted::GoneSaversNote                     ? "999999 1 gone"
                                                                      : "";
-    const ReadyEntry hisReady { digestOf(kHisBytes), keyAt(where + "/" + his), 04777 };
-    const ReadyEntry hisTooReady { digestOf(kHisBytes), keyAt(where + "/" + hisToo), 06777 };
+    const ReadyEntry hisReady { digestOf(kHisBytes), keyAt(where + "/" + his), 04777, kOther };
+    const ReadyEntry hisTooReady { digestOf(kHisBytes), keyAt(where + "/" + hisToo), 06777,
+        kOther };
     // His temporaries to go over a file of hers outside the pair and over her values file,
     // with modes that would open them to all.
     plantNote(".huemill-00000000000000c3.save",
@@ -433,7 +434,7 @@ TEST_P(PlantedEvidenceTest, NeverMakesTheUsersLoadActOrFail) {
         { keyAt(where), "WARM.clr", stamp, "",
             { { ".huemill-00000000000000e5.tmp", "WARM.clr", FileKey {}, std::nullopt },
                 { hisToo, "WARM.hex", keyAt(where + "/WARM.hex"), std::nullopt } },
-            { { digestOf(kNamesBytes), keyAt(names), 04777 }, hisTooReady } });
+            { { digestOf(kNamesBytes), keyAt(names), 04777, kOther }, hisTooReady } });
     // A name of his swapped for a link to her private file and back, as fast as he can.
     FILE* swapper = nullptr;
     pid_t swapperId = 0;
