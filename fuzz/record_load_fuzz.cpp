@@ -231,7 +231,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         key.inode += (first & kWrongKey) ? 1 : 0;
         ContentDigest digest = digestOf(text);
         digest.hash += (first & kWrongDigest) ? 1 : 0;
-        ready.push_back({ digest, key, 0640 });
+        // The user's own record says her temporaries are hers; another's note, that his are his.
+        ready.push_back({ digest, key, 0640, another ? kAnother : 0 });
     }
     if (first & kNamesRenamed)
         fs::rename(where + "/" + namesTemporary, names);
@@ -304,7 +305,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // Only a record the program could have written promises a whole pair; one patched, cut, moved
     // or contradicted by the disk promises only that nothing outside the folder changes.
-    const bool faithful = !another && !(second & (kPatched | kOtherPair))
+    const bool faithful = !another && !(second & (kPatched | kOtherPair | kTemporariesOfAnother))
         && !(third & (kRecordIsALink | kTargetOutside | kNoRecord | kRecordCut))
         && !(fourth & (kStateOpenToOthers | kWrongFolder | kOldTextChanged | kWrittenPartly))
         && !(first & kNamesTemporaryGone) && (!(first & kWrongKey) || (second & kJournal))
@@ -319,9 +320,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool whole = namesNow == newNames && valuesNow == newValues;
         require(old || whole);
     }
-    // Nothing another user made, and nothing in a state folder others may write, is acted on.
-    require(filesOf(kAnother, where) == hisBefore);
-    if (another || (fourth & kStateOpenToOthers))
+    // Nothing another user made, and nothing in a state folder others may write, is acted on;
+    // only the user's own journal writes into his files, as her save in place did.
+    if (!(second & kJournal) || (fourth & kStateOpenToOthers))
+        require(filesOf(kAnother, where) == hisBefore);
+    if ((fourth & kStateOpenToOthers) || (another && !(second & kJournal)))
         require(namesNow == namesBefore && valuesNow == valuesBefore);
     require(contentOf(outside) == "outside\r\n");
 

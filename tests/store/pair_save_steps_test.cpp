@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <grp.h>
 #include <gtest/gtest.h>
@@ -309,8 +310,16 @@ TEST(PairSaveStepsTest, TheFolderIsSyncedAfterTheLastRename) {
         << "no sync of the folder between the record's making and the first rename";
     EXPECT_GE(std::count_if(steps.begin(), firstRename,
                   [](const Step& step) { return step.call == "fsync" && !step.onFolder; }),
-        3)
-        << "the two files and the record";
+        4)
+        << "the two files, the record and its note";
+    // The record's own folder, too, so that the record outlives a power cut before the renames.
+    struct stat stateFolder { };
+    ASSERT_EQ(
+        ::stat((std::string(std::getenv("XDG_STATE_HOME")) + "/huemill").c_str(), &stateFolder), 0);
+    EXPECT_TRUE(std::any_of(steps.begin(), firstRename, [&](const Step& step) {
+        return step.call == "fsync" && step.onFolder && step.device == stateFolder.st_dev
+            && step.inode == stateFolder.st_ino;
+    })) << "no sync of the state folder before the first rename";
 }
 
 TEST(PairSaveStepsTest, TwoProcessesSavingOnePairNeverMixIt) {
