@@ -1,8 +1,8 @@
 // Saving and loading a full colour list (32,767 entries, names of 1 to 255 characters) through
 // the File menu of the real window, the views' updates and repaint included, against reading
 // and splitting the same files' bytes alone, in one run. A save makes every sync a save does
-// (both files, its record, the folder three times), in a folder under /tmp, which should be on a
-// local disk. Two list pairs of the same shape are loaded in turn, so that every load changes
+// (both files, its record and note, the pair's folder three times and the state folder twice),
+// in a folder under /tmp, which should be on a local disk. Two list pairs of the same shape are loaded in turn, so that every load changes
 // every entry.
 #include "bench/bench_list.h"
 #include "bench/bench_window.h"
@@ -22,6 +22,8 @@
 
 namespace huemill {
 namespace {
+
+WaitOnThisThread thisThread;
 
 struct Setting {
     std::string folder;
@@ -111,7 +113,7 @@ void writePairs(Setting& made) {
     made.folder = folder;
     for (int variant = 0; variant < 2; ++variant) {
         made.pairs[variant] = made.folder + "/list" + std::to_string(variant) + ".clr";
-        saveListPair(made.pairs[variant],
+        saveListPair(thisThread, made.pairs[variant],
             bench::shapeNames(bench::ListShape::Distinct, bench::kFullList, variant),
             bench::shapeColors(bench::ListShape::Distinct, bench::kFullList, variant));
     }

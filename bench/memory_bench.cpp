@@ -35,6 +35,8 @@
 namespace huemill {
 namespace {
 
+WaitOnThisThread thisThread;
+
 // Resident memory less the pages of mapped files (the program's and the libraries' code and
 // data, which the system may drop and read again at any time): the memory the process keeps.
 long residentKiB() {
@@ -252,7 +254,8 @@ int measureFullList() {
     if (!mkdtemp(folder))
         return 1;
     const std::string names = std::string(folder) + "/long.clr";
-    saveListPair(names, bench::shapeNames(bench::ListShape::LongNames, bench::kFullList),
+    saveListPair(thisThread, names,
+        bench::shapeNames(bench::ListShape::LongNames, bench::kFullList),
         bench::shapeColors(bench::ListShape::LongNames, bench::kFullList));
     int status = 1;
     {

@@ -29,6 +29,8 @@
 namespace huemill {
 namespace {
 
+WaitOnThisThread thisThread;
+
 using bench::ListShape;
 
 enum class Repaint { Changed, Whole };
@@ -291,7 +293,7 @@ void writeShapeFiles(const std::string& folder) {
             std::string& names = (*shapeFiles)[shape].pairs[variant];
             names = folder + "/shape" + std::to_string(static_cast<int>(shape)) + "-"
                 + std::to_string(variant) + ".clr";
-            saveListPair(names, bench::shapeNames(shape, bench::kFullList, variant),
+            saveListPair(thisThread, names, bench::shapeNames(shape, bench::kFullList, variant),
                 bench::shapeColors(shape, bench::kFullList, variant));
         }
     }

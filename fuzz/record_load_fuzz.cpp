@@ -1,11 +1,13 @@
 // Loading a pair beside the records that stopped saves leave (save_record.h, in_place_journal.h):
-// records whole, cut short, patched with arbitrary bytes, naming files outside the folder, of
-// another user, of a live process, with temporaries missing, swapped, renamed already or open to
-// others, and a journal of a save in place. No crash, no undefined behaviour; a load that
-// succeeds leaves a whole pair on disk, the old or the new one, never a mix; nothing outside the
-// pair's folder changes; and a save afterwards reads back as saved.
+// the user's records whole, cut short, patched with arbitrary bytes, naming files outside the
+// folder or another folder, of a live process, with temporaries missing, swapped, renamed already,
+// another user's or open to others; another user's note beside the pair; a journal of a save in
+// place; a state folder others may write. No crash, no undefined behaviour; a load that succeeds
+// leaves a whole pair on disk, the old or the new one, never a mix; nothing of another user's,
+// and nothing outside the pair's folder, changes; and a save afterwards reads back as saved.
 #include "list/list_file_commands.h"
 #include "store/content_digest.h"
+#include "store/in_place_journal.h"
 #include "store/list_files.h"
 #include "store/read_to_end.h"
 #include "store/record_format.h"
@@ -19,6 +21,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
@@ -29,7 +33,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The input: three bytes of flags, the lengths of the new names and values texts, those texts,
+WaitOnThisThread thisThread;
+
+// The input: four bytes of flags, the lengths of the new names and values texts, those texts,
 // then the patch: an offset byte and bytes laid over the record from there.
 enum First : std::uint8_t {
     kReady = 1 << 0,
@@ -38,12 +44,12 @@ enum First : std::uint8_t {
     kNamesTemporaryGone = 1 << 3,
     kWrongDigest = 1 << 4,
     kWrongKey = 1 << 5,
-    kRandomName = 1 << 6,
+    kNoteToo = 1 << 6, // the user's record has its note beside the pair
     kLiveSaver = 1 << 7,
 };
 enum Second : std::uint8_t {
     kTemporariesOfAnother = 1 << 0,
-    kRecordOfAnother = 1 << 1,
+    kRecordOfAnother = 1 << 1, // the record is another user's note beside the pair
     kLeftover = 1 << 2,
     kOtherPair = 1 << 3,
     kJournal = 1 << 4,
@@ -61,6 +67,12 @@ enum Third : std::uint8_t {
     kStateFromHome = 1 << 5,
     kNoStateHome = 1 << 6,
     kSyncFails = 1 << 7,
+};
+enum Fourth : std::uint8_t {
+    kStateOpenToOthers = 1 << 0,
+    kOldTextChanged = 1 << 1, // a target no longer holds what the record saw
+    kWrongFolder = 1 << 2,
+    kWrittenPartly = 1 << 3, // the journal's names file holds the new text's first bytes only
 };
 
 bool syncFails = false;
@@ -139,14 +151,26 @@ extern "C" int __wrap_fsync(int fd) {
     return __real_fsync(fd);
 }
 
+// What another user's files in a folder hold, by name.
+std::map<std::string, std::string> filesOf(uid_t owner, const std::string& where) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(where)) {
+        struct stat status { };
+        if (::lstat(entry.path().c_str(), &status) == 0 && status.st_uid == owner)
+            files[entry.path().filename().string()]
+                = contentOf(entry.path().string()) + std::to_string(status.st_mode);
+    }
+    return files;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size < 5)
+    if (size < 6)
         return 0;
-    const std::uint8_t first = data[0], second = data[1], third = data[2];
-    std::string_view rest(reinterpret_cast<const char*>(data) + 5, size - 5);
-    const std::string newNames(rest.substr(0, data[3]));
+    const std::uint8_t first = data[0], second = data[1], third = data[2], fourth = data[3];
+    std::string_view rest(reinterpret_cast<const char*>(data) + 6, size - 6);
+    const std::string newNames(rest.substr(0, data[4]));
     rest.remove_prefix(newNames.size());
-    const std::string newValues(rest.substr(0, data[4]));
+    const std::string newValues(rest.substr(0, data[5]));
     rest.remove_prefix(newValues.size());
     const std::string_view patch = rest;
 
@@ -158,6 +182,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ::setenv("HOME", scratch().path("home").c_str(), 1);
     else if (!(third & kNoStateHome))
         ::setenv("XDG_STATE_HOME", scratch().path("state").c_str(), 1);
+    const std::string stateHome
+        = scratch().path(third & kStateFromHome ? "home/.local/state" : "state");
+    const std::string stateFolder = stateHome + "/huemill";
+    fs::create_directories(stateFolder);
+    ::chmod(stateFolder.c_str(), 0700);
     syncFails = third & kSyncFails;
     const std::string where = scratch().path("pair");
     const std::string names = where + "/in.clr";
@@ -171,6 +200,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         put(values, kOldValues);
     }
+    const bool another = second & kRecordOfAnother;
 
     // The step a stopped save left: its temporaries, some of them renamed already.
     const std::string namesTemporary = ".huemill-00000000000000a1.tmp";
@@ -182,10 +212,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ::chown((where + "/" + namesTemporary).c_str(), kAnother, kAnother);
         ::chown((where + "/" + valuesTemporary).c_str(), kAnother, kAnother);
     }
-    PairRecord record { second & kOtherPair ? "other.clr" : "in.clr",
-        first & kLiveSaver ? liveStamp() : "",
-        { { namesTemporary, third & kTargetOutside ? "../outside/x" : "in.clr", keyAt(names) },
-            { valuesTemporary, "in.hex", keyAt(values) } },
+    FileKey folderKey = keyAt(where);
+    folderKey.inode += (fourth & kWrongFolder) ? 1 : 0;
+    std::optional<ContentDigest> oldDigest = digestOf(kOldNames);
+    if (fourth & kOldTextChanged)
+        oldDigest->hash += 1;
+    const std::string noteName = ".huemill-0000000000000777.save";
+    PairRecord record { folderKey, second & kOtherPair ? "other.clr" : "in.clr",
+        first & kLiveSaver ? liveStamp() : "", (first & kNoteToo) ? noteName : "",
+        { { namesTemporary, third & kTargetOutside ? "../outside/x" : "in.clr", keyAt(names),
+              oldDigest },
+            { valuesTemporary, "in.hex", keyAt(values), std::nullopt } },
         {} };
     std::vector<ReadyEntry> ready;
     for (const auto& [temporary, text] :
@@ -194,7 +231,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         key.inode += (first & kWrongKey) ? 1 : 0;
         ContentDigest digest = digestOf(text);
         digest.hash += (first & kWrongDigest) ? 1 : 0;
-        ready.push_back({ digest, key, 0640 });
+        // The user's own record says her temporaries are hers; another's note, that his are his.
+        ready.push_back({ digest, key, 0640, another ? kAnother : 0 });
     }
     if (first & kNamesRenamed)
         fs::rename(where + "/" + namesTemporary, names);
@@ -212,15 +250,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (third & kRecordCut)
         bytes.resize((second & kPatched) ? 70000 : bytes.size() / 2, 'x');
-    const std::string recordPath = where + "/"
-        + (first & kRandomName ? ".huemill-0000000000000777.save" : usualRecordName("in.clr"));
+    // The user's record in her state folder, with its note where it has one; another user's
+    // note alone, beside the pair.
+    const std::string recordPath = another
+        ? where + "/" + noteName
+        : stateFolder + "/" + recordNamePrefix(keyAt(where)) + "0000000000000777.save";
     if (third & kRecordIsALink) {
         put(scratch().path("outside") + "/record", bytes, 0600);
-        fs::create_symlink("../outside/record", recordPath);
+        fs::create_symlink(scratch().path("outside") + "/record", recordPath);
     } else if (!(third & kNoRecord)) {
-        put(recordPath, bytes, 0600);
-        if (second & kRecordOfAnother)
+        put(recordPath, bytes, another ? 0644 : 0600);
+        if (another)
             ::chown(recordPath.c_str(), kAnother, kAnother);
+        else if (first & kNoteToo)
+            put(where + "/" + noteName, bytes, 0644);
     }
     if (noNamesFile)
         fs::remove(names);
@@ -230,30 +273,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // Killed after writing the names in place, or both.
         const std::string valuesHeld
             = third & kValuesLinkedOut ? scratch().path("outside") + "/in.hex" : values;
+        const std::string namesWritten
+            = (fourth & kWrittenPartly) ? newNames.substr(0, newNames.size() / 2) : newNames;
         if (first & kWrongKey)
-            std::ofstream(names, std::ios::binary | std::ios::in | std::ios::out) << newNames;
+            std::ofstream(names, std::ios::binary | std::ios::in | std::ios::out) << namesWritten;
         if (first & kWrongDigest)
             std::ofstream(valuesHeld, std::ios::binary | std::ios::in | std::ios::out) << newValues;
-        const std::string journalFolder
-            = scratch().path(third & kStateFromHome ? "home/.local/state" : "state") + "/huemill";
-        fs::create_directories(journalFolder);
-        InPlaceRecord journal { first & kLiveSaver ? liveStamp() : "",
-            { { keyAt(names), kOldNames, digestOf(newNames) },
-                { keyAt(valuesHeld), kOldValues, digestOf(newValues) } } };
+        if (fourth & kOldTextChanged)
+            put(names, "changed since\r\n");
+        InPlaceRecord journal { folderKey, "in.clr", first & kLiveSaver ? liveStamp() : "",
+            { { keyAt(names), kOldNames, newNames },
+                { keyAt(valuesHeld), kOldValues, newValues } } };
         std::string text = encodeInPlaceRecord(journal);
         if ((second & kPatched) && !patch.empty())
             text.resize(static_cast<unsigned char>(patch[0]) % (text.size() + 1));
-        const FileKey key = keyAt(names);
-        put(journalFolder + "/in-place-" + std::to_string(key.device) + "-"
-                + std::to_string(key.inode) + ".save",
-            text, 0600);
-        if (second & kRecordOfAnother)
-            ::chown(journalFolder.c_str(), kAnother, kAnother);
+        put(stateFolder + "/" + journalName(keyAt(where), "in.clr"), text, 0600);
     }
+    if (fourth & kStateOpenToOthers)
+        ::chmod(stateFolder.c_str(), 0777);
+    const std::map<std::string, std::string> hisBefore = filesOf(kAnother, where);
+    const std::string namesBefore = contentOf(names);
+    const std::string valuesBefore = contentOf(values);
 
     bool loaded = true;
     try {
-        loadListPair(names, kColorListLimits);
+        loadListPair(thisThread, names, kColorListLimits);
     } catch (const ProgramError& error) {
         require(error.message() == "Cannot open file " + names || error.message() == "Line too long"
             || error.message() == "Unable to insert a line");
@@ -261,8 +305,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // Only a record the program could have written promises a whole pair; one patched, cut, moved
     // or contradicted by the disk promises only that nothing outside the folder changes.
-    const bool faithful = !(second & (kPatched | kOtherPair))
+    const bool faithful = !another && !(second & (kPatched | kOtherPair | kTemporariesOfAnother))
         && !(third & (kRecordIsALink | kTargetOutside | kNoRecord | kRecordCut))
+        && !(fourth & (kStateOpenToOthers | kWrongFolder | kOldTextChanged | kWrittenPartly))
         && !(first & kNamesTemporaryGone) && (!(first & kWrongKey) || (second & kJournal))
         && ((first & kReady) || !(first & (kNamesRenamed | kValuesRenamed)))
         && (!(third & kValuesLinkedOut) || !(first & (kNamesRenamed | kValuesRenamed)))
@@ -275,12 +320,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool whole = namesNow == newNames && valuesNow == newValues;
         require(old || whole);
     }
+    // Nothing another user made, and nothing in a state folder others may write, is acted on;
+    // only the user's own journal writes into his files, as her save in place did.
+    if (!(second & kJournal) || (fourth & kStateOpenToOthers))
+        require(filesOf(kAnother, where) == hisBefore);
+    if ((fourth & kStateOpenToOthers) || (another && !(second & kJournal)))
+        require(namesNow == namesBefore && valuesNow == valuesBefore);
     require(contentOf(outside) == "outside\r\n");
 
     if (second & kSaveAfter) {
         try {
-            saveListPair(names, { "Sky" }, { "#87CEEB", "" });
-            const LoadedList list = loadListPair(names, kColorListLimits);
+            saveListPair(thisThread, names, { "Sky" }, { "#87CEEB", "" });
+            const LoadedList list = loadListPair(thisThread, names, kColorListLimits);
             require(list.names == std::vector<SharedText> { "Sky" });
         } catch (const ProgramError& error) {
             require(error.message().starts_with("Cannot create file ")

@@ -1,6 +1,7 @@
 #include "list_file_commands.h"
 
 #include "store/list_files.h"
+#include "toolkit/application.h"
 #include "toolkit/combo_box.h"
 #include "toolkit/common_dialogs.h"
 #include "toolkit/string_grid.h"
@@ -17,7 +18,7 @@ void ListFileCommands::Save1Click() {
     if (!m_form.SaveDialog1.execute())
         return;
     // Every row, the blank last one included, so the values file ends in an empty line.
-    saveListPair(m_form.SaveDialog1.fileName(), m_form.ComboBox1.items(),
+    saveListPair(m_form.app.platform(), m_form.SaveDialog1.fileName(), m_form.ComboBox1.items(),
         m_form.StringGrid1.column(kColorColumn));
 }
 
@@ -26,7 +27,8 @@ void ListFileCommands::Open1Click() {
         return;
     // The lists are enabled even when the files then fail to load.
     m_colorList.enableLists();
-    showLoaded(loadListPair(m_form.OpenDialog1.fileName(), kColorListLimits));
+    showLoaded(
+        loadListPair(m_form.app.platform(), m_form.OpenDialog1.fileName(), kColorListLimits));
 }
 
 void ListFileCommands::showLoaded(LoadedList list) {

@@ -1,15 +1,13 @@
 #include "in_place_journal.h"
 
-#include "store/content_digest.h"
 #include "store/line_writer.h"
-#include "store/pair_folder.h"
 #include "store/process_stamp.h"
 #include "store/read_to_end.h"
 #include "store/replacement_file.h"
+#include "store/state_folder.h"
 #include "toolkit/program_error.h"
 
-#include <cerrno>
-#include <cstdlib>
+#include <cstdint>
 #include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
@@ -18,45 +16,13 @@
 namespace huemill {
 namespace {
 
-constexpr std::size_t kMaxJournalSize = std::size_t { 64 } << 20;
-
-// The user's state folder for the program, made private where it is missing; nothing without
-// a home or a state home.
-UniqueFd openStateFolder() {
-    const char* state = std::getenv("XDG_STATE_HOME");
-    const char* home = std::getenv("HOME");
-    std::string path;
-    if (state && state[0] == '/')
-        path = state;
-    else if (home && home[0] == '/')
-        path = std::string(home) + "/.local/state";
-    else
-        return {};
-    path += "/huemill";
-    for (std::size_t slash = 1; slash != std::string::npos;) {
-        slash = path.find('/', slash + 1);
-        ::mkdir(path.substr(0, slash).c_str(), 0700);
-    }
-    return UniqueFd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-}
-
-std::string journalName(const FileKey& names) {
-    return "in-place-" + std::to_string(names.device) + "-" + std::to_string(names.inode) + ".save";
-}
-
-std::optional<FileKey> keyOfPath(const std::string& path) {
-    struct stat status { };
-    if (::stat(path.c_str(), &status) != 0)
-        return std::nullopt;
-    return keyOf(status);
-}
+constexpr std::size_t kMaxJournalSize = std::size_t { 128 } << 20;
 
 std::optional<std::string> readJournal(int folder, const std::string& name) {
     const UniqueFd fd(
         ::openat(folder, name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
     struct stat status { };
-    if (!fd || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)
-        || status.st_uid != ::geteuid())
+    if (!fd || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode))
         return std::nullopt;
     return readToEnd(fd.get(), kMaxJournalSize);
 }
@@ -71,14 +37,50 @@ UniqueFd openRecorded(const std::string& path, const InPlaceFile& file) {
     return fd;
 }
 
+bool isRecordedFile(const std::string& path, const InPlaceFile& file) {
+    struct stat status { };
+    return ::stat(path.c_str(), &status) == 0 && keyOf(status) == file.file;
+}
+
 } // namespace
 
-InPlaceJournal::InPlaceJournal(const InPlaceRecord& record, const std::string& namesPath)
-    : m_folder(openStateFolder())
-    , m_name(journalName(record.files.front().file)) {
+// Named by the pair's folder and names file; the journal itself says which files it was made for.
+std::string journalName(const FileKey& folder, const std::string& namesName) {
+    std::uint64_t hash = 14695981039346656037u; // FNV-1a: any name, one of fixed length
+    for (const char byte : namesName)
+        hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211u;
+    return "in-place-" + std::to_string(folder.device) + "-" + std::to_string(folder.inode) + "-"
+        + std::to_string(hash) + ".save";
+}
+
+bool mayHaveBeenWritten(std::string_view now, const InPlaceFile& file) {
+    const std::string_view before = file.oldText, after = file.newText;
+    if (now == before || now == after)
+        return true;
+    // The first bytes written so far, k of them, then the old bytes beyond: with k past the old
+    // text's end, the new text's first bytes alone.
+    std::size_t same = 0;
+    while (same < now.size() && same < after.size() && now[same] == after[same])
+        ++same;
+    if (now.size() > before.size())
+        return same == now.size();
+    if (now.size() < before.size())
+        return false;
+    std::size_t tail = now.size();
+    while (tail > 0 && now[tail - 1] == before[tail - 1])
+        --tail;
+    return tail <= same;
+}
+
+InPlaceJournal::InPlaceJournal(
+    const PairFolder& folder, InPlaceRecord record, const std::string& namesPath)
+    : m_folder(openStateFolder()) {
     const auto refuse = [&namesPath] { return cannotCreateFile(namesPath); };
     if (!m_folder)
         throw refuse();
+    record.folder = folder.key();
+    record.namesName = folder.namesName();
+    m_name = journalName(record.folder, record.namesName);
     const UniqueFd fd(::openat(m_folder.get(), m_name.c_str(),
         O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR));
     if (!fd)
@@ -100,41 +102,42 @@ InPlaceJournal::~InPlaceJournal() {
         syncFolder(m_folder.get());
 }
 
-bool recoverInPlace(const std::string& namesPath, const std::string& valuesPath) {
-    const std::optional<FileKey> names = keyOfPath(namesPath);
-    if (!names)
+bool recoverInPlace(
+    const PairFolder& folder, const std::string& namesPath, const std::string& valuesPath) {
+    const UniqueFd state = openStateFolder();
+    if (!state)
         return true;
-    const UniqueFd folder = openStateFolder();
-    const std::string name = journalName(*names);
-    const std::optional<std::string> bytes
-        = folder ? readJournal(folder.get(), name) : std::nullopt;
+    const std::string name = journalName(folder.key(), folder.namesName());
+    const std::optional<std::string> bytes = readJournal(state.get(), name);
     if (!bytes)
         return true;
     const std::optional<InPlaceRecord> record = parseInPlaceRecord(*bytes);
-    const std::string* paths[] = { &namesPath, &valuesPath };
     if (record && isStillRunning(record->saver))
         return false;
     bool whole = true;
-    if (record && record->files.front().file == *names) {
+    const std::string* paths[] = { &namesPath, &valuesPath };
+    if (record && record->folder == folder.key() && record->namesName == folder.namesName()
+        && isRecordedFile(namesPath, record->files[0])
+        && isRecordedFile(valuesPath, record->files[1])) {
         UniqueFd files[2];
         std::optional<std::string> texts[2];
-        bool bothNew = true;
+        bool bothNew = true, ours = true;
         for (int i = 0; i < 2; ++i) {
             files[i] = openRecorded(*paths[i], record->files[i]);
             texts[i] = files[i] ? readToEnd(files[i].get()) : std::nullopt;
-            bothNew = bothNew && texts[i] && digestOf(*texts[i]) == record->files[i].newText;
+            bothNew = bothNew && texts[i] && *texts[i] == record->files[i].newText;
+            ours = ours && (!texts[i] || mayHaveBeenWritten(*texts[i], record->files[i]));
         }
-        for (int i = 0; i < 2 && !bothNew; ++i) {
+        // A file that holds what this save could not have left was written since: the step is
+        // over, and no longer this journal's to mend.
+        for (int i = 0; i < 2 && ours && !bothNew; ++i) {
             const InPlaceFile& file = record->files[i];
-            // A file replaced since then is no longer this save's to mend.
-            if (!files[i] && keyOfPath(*paths[i]) != file.file)
-                continue;
             if (!texts[i] || *texts[i] != file.oldText)
-                whole = files[i] && overwrite(files[i].get(), file.oldText) && whole;
+                whole = files[i] && texts[i] && overwrite(files[i].get(), file.oldText) && whole;
         }
     }
-    if (whole && ::unlinkat(folder.get(), name.c_str(), 0) == 0)
-        syncFolder(folder.get());
+    if (whole && ::unlinkat(state.get(), name.c_str(), 0) == 0)
+        syncFolder(state.get());
     return whole;
 }
 

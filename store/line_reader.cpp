@@ -78,6 +78,17 @@ bool isRegularFile(const struct stat& status) {
     return S_ISREG(status.st_mode);
 }
 
+// A failed read counts as the end of the data.
+std::size_t readSome(int fd, char* buffer, std::size_t size) {
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, size);
+        if (n >= 0)
+            return static_cast<std::size_t>(n);
+        if (errno != EINTR)
+            return 0;
+    }
+}
+
 class InputFile {
 public:
     // A pipe with no writer would block the open and each read, and a device may never end, so
@@ -99,15 +110,7 @@ public:
     InputFile(const InputFile&) = delete;
     InputFile& operator=(const InputFile&) = delete;
 
-    std::size_t read(char* buffer, std::size_t size) {
-        for (;;) {
-            const ssize_t n = ::read(m_fd, buffer, size);
-            if (n >= 0)
-                return static_cast<std::size_t>(n);
-            if (errno != EINTR)
-                return 0;
-        }
-    }
+    int fd() const { return m_fd; }
 
 private:
     int m_fd = -1;
@@ -150,8 +153,7 @@ void readLinesFrom(const ByteSource& source, std::size_t maxLineLength, const Li
     }
 }
 
-void readLines(const std::string& path, std::size_t maxLineLength, const LineSink& sink) {
-    InputFile file(path);
+void readOpenLines(int fd, std::size_t maxLineLength, const LineSink& sink) {
     // The file is read in large blocks, so that a list of megabytes takes a few system calls
     // instead of one per line buffer; the lines still go through the line buffer as before.
     constexpr std::size_t kFileBlockSize = 256 * 1024;
@@ -162,7 +164,7 @@ void readLines(const std::string& path, std::size_t maxLineLength, const LineSin
         [&](char* buffer, std::size_t size) {
             if (start == end) {
                 start = 0;
-                end = file.read(block.data(), block.size());
+                end = readSome(fd, block.data(), block.size());
             }
             const std::size_t n = std::min(size, end - start);
             std::memcpy(buffer, block.data() + start, n);
@@ -172,10 +174,21 @@ void readLines(const std::string& path, std::size_t maxLineLength, const LineSin
         maxLineLength, sink);
 }
 
+void readLines(const std::string& path, std::size_t maxLineLength, const LineSink& sink) {
+    const InputFile file(path);
+    readOpenLines(file.fd(), maxLineLength, sink);
+}
+
 std::vector<Text> readFirstLines(
     const std::string& path, std::size_t keepAtMost, std::size_t maxLineLength) {
     std::vector<Text> kept;
     readLines(path, maxLineLength, keeper(kept, keepAtMost));
+    return kept;
+}
+
+std::vector<Text> readFirstOpenLines(int fd, std::size_t keepAtMost, std::size_t maxLineLength) {
+    std::vector<Text> kept;
+    readOpenLines(fd, maxLineLength, keeper(kept, keepAtMost));
     return kept;
 }
 

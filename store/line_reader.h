@@ -31,9 +31,13 @@ void readLinesFrom(const ByteSource& source, std::size_t maxLineLength, const Li
 // before a read could wait, as does a file that cannot be opened for reading.
 void readLines(const std::string& path, std::size_t maxLineLength, const LineSink& sink);
 
+// As readLines, from a regular file already open for reading, from its current offset.
+void readOpenLines(int fd, std::size_t maxLineLength, const LineSink& sink);
+
 // The first lines of a file, up to a limit of at least one: the reading stops there, so a huge
 // file costs no more time or memory than the lines kept.
 std::vector<Text> readFirstLines(
     const std::string& path, std::size_t keepAtMost, std::size_t maxLineLength);
+std::vector<Text> readFirstOpenLines(int fd, std::size_t keepAtMost, std::size_t maxLineLength);
 
 } // namespace huemill

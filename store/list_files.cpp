@@ -7,26 +7,34 @@
 
 namespace huemill {
 
-void saveListPair(const std::string& namesPath, const std::vector<SharedText>& names,
-    const std::vector<SharedText>& values) {
-    savePair(namesPath, names, values);
+void saveListPair(BlockingWait& wait, const std::string& namesPath,
+    const std::vector<SharedText>& names, const std::vector<SharedText>& values) {
+    savePair(wait, namesPath, names, values);
 }
 
-LoadedList loadListPair(const std::string& namesPath, const PairLimits& limits) {
-    const PairFolder folder(namesPath);
-    if (!lockForLoad(folder, namesPath))
-        throw cannotOpenFile(namesPath);
+LoadedList loadListPair(
+    BlockingWait& wait, const std::string& namesPath, const PairLimits& limits) {
+    const PairFolder folder(namesPath, wait);
+    const std::optional<std::array<UniqueFd, 2>> newPair = lockForLoad(folder, namesPath);
     LoadedList list;
     // Reading stops at the first name too many, as filling the list would.
-    readLines(namesPath, limits.namesLineLength, [&list, &limits](Text line) {
+    const LineSink keepName = [&list, &limits](Text line) {
         if (list.names.size() >= limits.maxNames)
             throw unableToInsertLine();
         list.names.push_back(std::move(line));
         return true;
-    });
+    };
     // The reading stops after the last row: lines beyond it would be dropped anyway.
-    std::vector<Text> values
-        = readFirstLines(valuesFileName(namesPath), list.names.size() + 1, limits.valuesLineLength);
+    std::vector<Text> values;
+    if (newPair) {
+        readOpenLines((*newPair)[0].get(), limits.namesLineLength, keepName);
+        values = readFirstOpenLines(
+            (*newPair)[1].get(), list.names.size() + 1, limits.valuesLineLength);
+    } else {
+        readLines(namesPath, limits.namesLineLength, keepName);
+        values = readFirstLines(
+            valuesFileName(namesPath), list.names.size() + 1, limits.valuesLineLength);
+    }
     list.values.assign(values.begin(), values.end());
     return list;
 }

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace huemill {
@@ -61,13 +62,9 @@ private:
     bool m_made = false;
 };
 
-bool lock(int fd, bool listed, int how) {
-    if (fd < 0 || !listed || ::flock(fd, how | LOCK_NB) == 0)
-        return true;
-    if (errno != EWOULDBLOCK)
-        return true; // a file system without locks: the save goes on without, as before
-    // A blocking wait, which the system grants in turn, with a timer to end it; polling would let
-    // a process that saves over and over keep the lock from a waiter for good.
+// A blocking wait, which the system grants in turn, with a timer to end it; polling would let a
+// process that saves over and over keep the lock from a waiter for good.
+bool waitForLock(int fd, int how) {
     const WaitLimit limit;
     if (!limit.isSet())
         return false;
@@ -92,7 +89,8 @@ UniqueFd openFolder(int at, const std::string& path) {
     return UniqueFd(::openat(at, path.c_str(), O_PATH | kFlags));
 }
 
-PairFolder::PairFolder(const std::string& namesPath) {
+PairFolder::PairFolder(const std::string& namesPath, BlockingWait& wait)
+    : m_wait(wait) {
     const std::size_t slash = namesPath.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : namesPath.substr(0, slash + 1);
     m_namesName = slash == std::string::npos ? namesPath : namesPath.substr(slash + 1);
@@ -100,12 +98,29 @@ PairFolder::PairFolder(const std::string& namesPath) {
     m_listed = m_fd && (::fcntl(m_fd.get(), F_GETFL) & O_PATH) == 0;
 }
 
+FileKey PairFolder::key() const {
+    struct stat status { };
+    return m_fd && ::fstat(m_fd.get(), &status) == 0 ? keyOf(status) : FileKey {};
+}
+
+bool PairFolder::lock(int how) const {
+    if (!m_fd || !m_listed || ::flock(m_fd.get(), how | LOCK_NB) == 0)
+        return true;
+    if (errno != EWOULDBLOCK)
+        return true; // a file system without locks: the save goes on without, as before
+    // Held by another process: the wait runs where the program lets it, on another thread when
+    // a window must stay alive meanwhile (the timer then ends that thread's wait).
+    bool locked = false;
+    m_wait.run([this, how, &locked] { locked = waitForLock(m_fd.get(), how); });
+    return locked;
+}
+
 bool PairFolder::lockExclusive() const {
-    return lock(m_fd.get(), m_listed, LOCK_EX);
+    return lock(LOCK_EX);
 }
 
 bool PairFolder::lockShared() const {
-    return lock(m_fd.get(), m_listed, LOCK_SH);
+    return lock(LOCK_SH);
 }
 
 bool syncFolder(int folder) {

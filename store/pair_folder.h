@@ -3,11 +3,14 @@
 // after its last rename, a load shares it while it reads both files, so that neither sees half of
 // another's work. The lock is flock(2) on the folder itself: it binds only processes that take
 // it (this program), and anyone who may read the folder can hold it, so nobody waits for it
-// longer than kLockWait. A folder that may be searched but not read is opened as a path only and
-// takes no lock; there the records' process stamps (process_stamp.h) keep a load off a live save.
+// longer than kLockWait, and waits the way the program's BlockingWait lets it. A folder that may be
+// searched but not read is opened as a path only and takes no lock; there the records' process
+// stamps (process_stamp.h) keep a load off a live save.
 #pragma once
 
+#include "store/record_format.h"
 #include "store/unique_fd.h"
+#include "toolkit/blocking_wait.h"
 
 #include <chrono>
 #include <string>
@@ -23,7 +26,7 @@ UniqueFd openFolder(int at, const std::string& path);
 
 class PairFolder {
 public:
-    explicit PairFolder(const std::string& namesPath);
+    PairFolder(const std::string& namesPath, BlockingWait& wait);
 
     bool isOpen() const { return static_cast<bool>(m_fd); }
     int fd() const { return m_fd.get(); }
@@ -31,6 +34,8 @@ public:
     bool canBeListed() const { return m_listed; }
     // The file name of the names file in this folder, as the user gave it.
     const std::string& namesName() const { return m_namesName; }
+    // The folder's device and inode, which the records of saves in it name.
+    FileKey key() const;
 
     // Takes the lock, exclusive or shared, within kLockWait; false when another process holds
     // it that long. An exclusive one is the only kind a change of the pair's files may be made
@@ -40,6 +45,9 @@ public:
     bool lockShared() const;
 
 private:
+    bool lock(int how) const;
+
+    BlockingWait& m_wait;
     UniqueFd m_fd;
     bool m_listed = false;
     std::string m_namesName;

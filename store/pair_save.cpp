@@ -25,7 +25,7 @@ void saveAsOneStep(const PairFolder& folder, ReplacementFile& namesFile,
     const std::string& namesPath, const std::string& valuesPath) {
     // Made before the files and so removed after their temporaries, should the save fail.
     SaveRecord record(folder,
-        { folder.namesName(), currentProcessStamp(),
+        { folder.key(), folder.namesName(), currentProcessStamp(), {},
             { namesFile.recordEntry(), valuesFile.recordEntry() }, {} },
         namesPath);
     const ReadyEntry namesReady = namesFile.writeTemporary(namesText);
@@ -52,10 +52,10 @@ void saveAsOneStep(const PairFolder& folder, ReplacementFile& namesFile,
     record.remove();
 }
 
-void saveInPlace(ReplacementFile& namesFile, ReplacementFile& valuesFile,
+void saveInPlace(const PairFolder& folder, ReplacementFile& namesFile, ReplacementFile& valuesFile,
     const std::string& namesText, const std::string& valuesText, const std::string& namesPath) {
-    const InPlaceJournal journal(
-        { currentProcessStamp(),
+    const InPlaceJournal journal(folder,
+        { {}, {}, currentProcessStamp(),
             { namesFile.inPlaceFile(namesText), valuesFile.inPlaceFile(valuesText) } },
         namesPath);
     try {
@@ -70,14 +70,14 @@ void saveInPlace(ReplacementFile& namesFile, ReplacementFile& valuesFile,
 
 } // namespace
 
-void savePair(const std::string& namesPath, const std::vector<SharedText>& names,
-    const std::vector<SharedText>& values) {
+void savePair(BlockingWait& wait, const std::string& namesPath,
+    const std::vector<SharedText>& names, const std::vector<SharedText>& values) {
     const std::string valuesPath = valuesFileName(namesPath);
-    const PairFolder folder(namesPath);
+    const PairFolder folder(namesPath, wait);
     if (!folder.isOpen() || !folder.lockExclusive())
         throw cannotCreateFile(namesPath);
     const PairRecovery recovered = recoverPair(folder, true);
-    if (!recoverInPlace(namesPath, valuesPath))
+    if (!recoverInPlace(folder, namesPath, valuesPath))
         throw cannotCreateFile(namesPath);
     ReplacementFile namesFile(folder, namesPath);
     ReplacementFile valuesFile(folder, valuesPath);
@@ -98,23 +98,26 @@ void savePair(const std::string& namesPath, const std::vector<SharedText>& names
     // The message names the names file unless only the values file stands in the way.
     if (!namesFile.canWriteInPlace() || !valuesFile.canWriteInPlace() || recovered.renamesLeft)
         throw cannotCreateFile(inFolder && namesFile.mayBeReplaced() ? valuesPath : namesPath);
-    saveInPlace(namesFile, valuesFile, namesText, valuesText, namesPath);
+    saveInPlace(folder, namesFile, valuesFile, namesText, valuesText, namesPath);
 }
 
-bool lockForLoad(const PairFolder& folder, const std::string& namesPath) {
+std::optional<std::array<UniqueFd, 2>> lockForLoad(
+    const PairFolder& folder, const std::string& namesPath) {
     const std::string valuesPath = valuesFileName(namesPath);
     if (!folder.isOpen())
-        return recoverInPlace(namesPath, valuesPath);
+        return std::nullopt;
     if (!folder.lockShared())
-        return false;
+        throw cannotOpenFile(namesPath);
     PairRecovery recovered = recoverPair(folder, false);
     // Acted on under the exclusive lock; when that cannot be had in time, only looked at.
     if (recovered.workFound) {
         recovered = recoverPair(folder, folder.lockExclusive());
         if (!folder.lockShared())
-            return false;
+            throw cannotOpenFile(namesPath);
     }
-    return recoverInPlace(namesPath, valuesPath) && !recovered.mixed;
+    if (!recoverInPlace(folder, namesPath, valuesPath) || recovered.mixed)
+        throw cannotOpenFile(namesPath);
+    return std::move(recovered.newPair);
 }
 
 } // namespace huemill

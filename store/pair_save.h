@@ -7,18 +7,24 @@
 #include "store/pair_folder.h"
 #include "toolkit/shared_text.h"
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace huemill {
 
 // Saves the pair as list_files.h's saveListPair describes.
-void savePair(const std::string& namesPath, const std::vector<SharedText>& names,
-    const std::vector<SharedText>& values);
+void savePair(BlockingWait& wait, const std::string& namesPath,
+    const std::vector<SharedText>& names, const std::vector<SharedText>& values);
 
 // Takes the folder's shared lock for a load, after finishing or undoing a stopped save of the
-// pair; a folder that could not be opened is read without. False when the lock could not be had
-// in time, or a stopped save left the pair mixed and could not be finished or undone.
-bool lockForLoad(const PairFolder& folder, const std::string& namesPath);
+// user's; a folder that could not be opened is read without. Gives the files to read where
+// another save's stopped step left the pair mixed and a whole new pair can be read through its
+// files; nothing where the pair on disk is to be read. Fails with "Cannot open file %s" when the
+// lock could not be had in time, or a stopped save left the pair mixed and no whole pair can be
+// read.
+std::optional<std::array<UniqueFd, 2>> lockForLoad(
+    const PairFolder& folder, const std::string& namesPath);
 
 } // namespace huemill

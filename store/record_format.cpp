@@ -8,8 +8,8 @@ namespace {
 
 // Fields end in NUL bytes, which no file name holds; a text of any bytes is given its length
 // first.
-constexpr std::string_view kPairKind { "huemill save 2\0", 15 };
-constexpr std::string_view kInPlaceKind { "huemill in place 1\0", 19 };
+constexpr std::string_view kPairKind { "huemill save 3\0", 15 };
+constexpr std::string_view kInPlaceKind { "huemill in place 2\0", 19 };
 constexpr std::string_view kReady = "ready";
 constexpr std::string_view kEnd = "end";
 constexpr std::size_t kMaxEntries = 2;
@@ -90,13 +90,26 @@ std::optional<std::vector<ReadyEntry>> readyMark(FieldReader& reader, std::size_
         const std::optional<ContentDigest> digest = reader.digest();
         const std::optional<FileKey> temporary = digest ? reader.key() : std::nullopt;
         const std::optional<std::uint64_t> mode = temporary ? reader.number() : std::nullopt;
-        if (!mode || *mode > 07777)
+        const std::optional<std::uint64_t> owner = mode ? reader.number() : std::nullopt;
+        if (!owner || *mode > 07777 || *owner > UINT32_MAX)
             return std::nullopt;
-        ready.push_back({ *digest, *temporary, static_cast<std::uint32_t>(*mode) });
+        ready.push_back({ *digest, *temporary, static_cast<std::uint32_t>(*mode),
+            static_cast<std::uint32_t>(*owner) });
     }
     if (reader.text() != kEnd || !reader.atEnd())
         return std::nullopt;
     return ready;
+}
+
+// The names the program gives its own files beside a pair: a prefix, 16 hex digits and an end.
+bool isProgramName(std::string_view name, std::string_view end) {
+    constexpr std::string_view prefix = ".huemill-";
+    constexpr std::size_t kDigits = 16;
+    if (name.size() != prefix.size() + kDigits + end.size() || !name.starts_with(prefix)
+        || !name.ends_with(end))
+        return false;
+    return name.substr(prefix.size(), kDigits).find_first_not_of("0123456789abcdef")
+        == std::string_view::npos;
 }
 
 } // namespace
@@ -106,13 +119,11 @@ FileKey keyOf(const struct stat& status) {
 }
 
 bool isTemporaryName(std::string_view name) {
-    constexpr std::string_view prefix = ".huemill-", end = ".tmp";
-    constexpr std::size_t kDigits = 16;
-    if (name.size() != prefix.size() + kDigits + end.size() || !name.starts_with(prefix)
-        || !name.ends_with(end))
-        return false;
-    return name.substr(prefix.size(), kDigits).find_first_not_of("0123456789abcdef")
-        == std::string_view::npos;
+    return isProgramName(name, ".tmp");
+}
+
+bool isNoteName(std::string_view name) {
+    return isProgramName(name, ".save");
 }
 
 bool isPlainFileName(std::string_view name) {
@@ -121,13 +132,18 @@ bool isPlainFileName(std::string_view name) {
 
 std::string encodePairRecord(const PairRecord& record) {
     FieldWriter writer(kPairKind);
+    writer.key(record.folder);
     writer.text(record.namesName);
     writer.text(record.saver);
+    writer.text(record.noteName);
     writer.number(record.entries.size());
     for (const PairRecordEntry& entry : record.entries) {
         writer.text(entry.temporary);
         writer.text(entry.target);
         writer.key(entry.oldFile);
+        writer.number(entry.oldText.has_value());
+        if (entry.oldText)
+            writer.digest(*entry.oldText);
     }
     return writer.take();
 }
@@ -139,6 +155,7 @@ std::string encodeReadyMark(const std::vector<ReadyEntry>& ready) {
         writer.digest(entry.digest);
         writer.key(entry.temporaryFile);
         writer.number(entry.mode);
+        writer.number(entry.owner);
     }
     writer.text(kEnd);
     return writer.take();
@@ -149,20 +166,30 @@ std::optional<PairRecord> parsePairRecord(std::string_view bytes) {
         return std::nullopt;
     FieldReader reader(bytes.substr(kPairKind.size()));
     PairRecord record;
-    const std::optional<std::string_view> namesName = reader.text();
+    const std::optional<FileKey> folder = reader.key();
+    const std::optional<std::string_view> namesName = folder ? reader.text() : std::nullopt;
     const std::optional<std::string_view> saver = namesName ? reader.text() : std::nullopt;
-    const std::optional<std::uint64_t> count = saver ? reader.number() : std::nullopt;
-    if (!count || *count == 0 || *count > kMaxEntries || !isPlainFileName(*namesName))
+    const std::optional<std::string_view> note = saver ? reader.text() : std::nullopt;
+    const std::optional<std::uint64_t> count = note ? reader.number() : std::nullopt;
+    if (!count || *count == 0 || *count > kMaxEntries || !isPlainFileName(*namesName)
+        || (!note->empty() && !isNoteName(*note)))
         return std::nullopt;
+    record.folder = *folder;
     record.namesName = *namesName;
     record.saver = *saver;
+    record.noteName = *note;
     for (std::uint64_t i = 0; i < *count; ++i) {
         const std::optional<std::string_view> temporary = reader.text();
         const std::optional<std::string_view> target = temporary ? reader.text() : std::nullopt;
         const std::optional<FileKey> oldFile = target ? reader.key() : std::nullopt;
-        if (!oldFile || !isTemporaryName(*temporary) || !isPlainFileName(*target))
+        const std::optional<std::uint64_t> known = oldFile ? reader.number() : std::nullopt;
+        const std::optional<ContentDigest> oldText
+            = known == 1u ? reader.digest() : std::optional<ContentDigest>();
+        if (!known || *known > 1 || (*known == 1 && !oldText) || !isTemporaryName(*temporary)
+            || !isPlainFileName(*target))
             return std::nullopt;
-        record.entries.push_back({ std::string(*temporary), std::string(*target), *oldFile });
+        record.entries.push_back(
+            { std::string(*temporary), std::string(*target), *oldFile, oldText });
     }
     if (reader.atEnd())
         return record;
@@ -173,20 +200,18 @@ std::optional<PairRecord> parsePairRecord(std::string_view bytes) {
     return record;
 }
 
-bool mayBeCutPairRecord(std::string_view bytes) {
-    const std::size_t compared = std::min(bytes.size(), kPairKind.size());
-    return bytes.substr(0, compared) == kPairKind.substr(0, compared);
-}
-
 std::string encodeInPlaceRecord(const InPlaceRecord& record) {
     FieldWriter writer(kInPlaceKind);
+    writer.key(record.folder);
+    writer.text(record.namesName);
     writer.text(record.saver);
     writer.number(record.files.size());
     for (const InPlaceFile& file : record.files) {
         writer.key(file.file);
         writer.number(file.oldText.size());
         writer.text(file.oldText);
-        writer.digest(file.newText);
+        writer.number(file.newText.size());
+        writer.text(file.newText);
     }
     writer.text(kEnd);
     return writer.take();
@@ -197,18 +222,22 @@ std::optional<InPlaceRecord> parseInPlaceRecord(std::string_view bytes) {
         return std::nullopt;
     FieldReader reader(bytes.substr(kInPlaceKind.size()));
     InPlaceRecord record;
-    const std::optional<std::string_view> saver = reader.text();
+    const std::optional<FileKey> folder = reader.key();
+    const std::optional<std::string_view> namesName = folder ? reader.text() : std::nullopt;
+    const std::optional<std::string_view> saver = namesName ? reader.text() : std::nullopt;
     const std::optional<std::uint64_t> count = saver ? reader.number() : std::nullopt;
-    if (!count || *count != kMaxEntries)
+    if (!count || *count != kMaxEntries || !isPlainFileName(*namesName))
         return std::nullopt;
+    record.folder = *folder;
+    record.namesName = *namesName;
     record.saver = *saver;
     for (std::uint64_t i = 0; i < *count; ++i) {
         const std::optional<FileKey> key = reader.key();
         std::optional<std::string> oldText = key ? reader.sizedText() : std::nullopt;
-        const std::optional<ContentDigest> newText = oldText ? reader.digest() : std::nullopt;
+        std::optional<std::string> newText = oldText ? reader.sizedText() : std::nullopt;
         if (!newText)
             return std::nullopt;
-        record.files.push_back({ *key, std::move(*oldText), *newText });
+        record.files.push_back({ *key, std::move(*oldText), std::move(*newText) });
     }
     if (reader.text() != kEnd || !reader.atEnd())
         return std::nullopt;

@@ -1,5 +1,6 @@
 #include "replacement_file.h"
 
+#include "store/content_digest.h"
 #include "store/file_attributes.h"
 #include "store/file_identity.h"
 #include "store/line_writer.h"
@@ -99,7 +100,11 @@ bool ReplacementFile::mayBeReplaced() const {
 }
 
 PairRecordEntry ReplacementFile::recordEntry() const {
-    return { m_temporaryName, m_target.name, m_old ? keyOf(m_oldStatus) : FileKey {} };
+    constexpr std::uint64_t kNoLimit = UINT64_MAX;
+    std::optional<ContentDigest> oldText;
+    if (m_readable)
+        oldText = digestOfFile(m_old.get(), kNoLimit);
+    return { m_temporaryName, m_target.name, m_old ? keyOf(m_oldStatus) : FileKey {}, oldText };
 }
 
 ReadyEntry ReplacementFile::writeTemporary(const std::string& bytes) {
@@ -123,7 +128,8 @@ ReadyEntry ReplacementFile::writeTemporary(const std::string& bytes) {
         throw streamWriteError();
     if (!m_old)
         m_mode = (written.st_mode & 07777) | (kOthersWrite & ~m_umask);
-    return { digestOf(bytes), keyOf(written), static_cast<std::uint32_t>(m_mode) };
+    return { digestOf(bytes), keyOf(written), static_cast<std::uint32_t>(m_mode),
+        static_cast<std::uint32_t>(written.st_uid) };
 }
 
 void ReplacementFile::moveIntoPlace() {
@@ -158,7 +164,7 @@ InPlaceFile ReplacementFile::inPlaceFile(const std::string& newBytes) {
         throw streamWriteError();
     m_oldBytes = std::move(*old);
     m_oldBytesRead = true;
-    return { keyOf(m_oldStatus), m_oldBytes, digestOf(newBytes) };
+    return { keyOf(m_oldStatus), m_oldBytes, newBytes };
 }
 
 void ReplacementFile::writeInPlace(const std::string& bytes) {

@@ -38,7 +38,8 @@ public:
     bool isIn(const PairFolder& folder) const;
     // Whether a new file may be put under the name (replace_rules.h).
     bool mayBeReplaced() const;
-    // The temporary file and the file it will replace, as a save record names them.
+    // The temporary file and the file it will replace (with a digest of its bytes where it can be
+    // read), as a save record names them.
     PairRecordEntry recordEntry() const;
     // The folder the file is in.
     int folder() const { return m_target.folder.get(); }

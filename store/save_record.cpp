@@ -1,10 +1,13 @@
 #include "save_record.h"
 
 #include "store/line_writer.h"
+#include "store/read_to_end.h"
+#include "store/state_folder.h"
 #include "toolkit/program_error.h"
 
 #include <cerrno>
 #include <cstdint>
+#include <dirent.h>
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
@@ -16,6 +19,7 @@ namespace {
 constexpr char kPrefix[] = ".huemill-";
 constexpr std::size_t kHexDigits = 16;
 constexpr int kRandomTries = 8;
+constexpr std::size_t kMaxRecordSize = 64 * 1024;
 
 std::string hex(std::uint64_t value) {
     static constexpr char kDigits[] = "0123456789abcdef";
@@ -30,77 +34,121 @@ std::uint64_t randomNumber() {
     return (std::uint64_t { random() } << 32) | random();
 }
 
-// Readable by those who may read the pair, so that a colleague's load knows of the step; written
-// by the user alone.
-UniqueFd createRecord(int folder, const std::string& name) {
-    return UniqueFd(
-        ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644));
+// Made afresh under new names until one is free; the mode closes it to every other user's writes.
+UniqueFd createUnder(
+    int folder, std::string& name, const std::string& prefix, const std::string& end, mode_t mode) {
+    UniqueFd fd;
+    for (int tries = 0; !fd && tries < kRandomTries; ++tries) {
+        name = prefix + hex(randomNumber()) + end;
+        fd = UniqueFd(::openat(
+            folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode));
+        if (!fd && errno != EEXIST)
+            break;
+    }
+    if (!fd)
+        name.clear(); // someone else's, or none
+    return fd;
 }
 
 } // namespace
+
+std::string recordNamePrefix(const FileKey& folder) {
+    return "pair-" + std::to_string(folder.device) + "-" + std::to_string(folder.inode) + "-";
+}
 
 std::string temporaryFileName() {
     return kPrefix + hex(randomNumber()) + ".tmp";
 }
 
-bool isRecordName(std::string_view name) {
-    constexpr std::string_view prefix(kPrefix), end(".save");
-    return name.size() == prefix.size() + kHexDigits + end.size() && name.starts_with(prefix)
-        && name.ends_with(end)
-        && name.substr(prefix.size(), kHexDigits).find_first_not_of("0123456789abcdef")
-        == std::string_view::npos;
-}
-
-std::string usualRecordName(const std::string& namesName) {
-    // FNV-1a over the name and the user's number: names of any length map to one of fixed length.
-    std::uint64_t hash = 14695981039346656037u;
-    for (const char byte : namesName + '\0' + std::to_string(::geteuid()))
-        hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211u;
-    return kPrefix + hex(hash) + ".save";
-}
-
-SaveRecord::SaveRecord(
-    const PairFolder& folder, const PairRecord& record, const std::string& namesPath) {
-    m_name = usualRecordName(folder.namesName());
-    m_fd = createRecord(folder.fd(), m_name);
-    // Someone else's file stands under the usual name: a random one is found by listing, which
-    // a folder that cannot be listed does not allow.
-    for (int tries = 0; !m_fd && errno == EEXIST && folder.canBeListed() && tries < kRandomTries;
-         ++tries) {
-        m_name = kPrefix + hex(randomNumber()) + ".save";
-        m_fd = createRecord(folder.fd(), m_name);
-    }
+SaveRecord::SaveRecord(const PairFolder& folder, PairRecord record, const std::string& namesPath)
+    : m_folder(folder.fd())
+    , m_state(openStateFolder()) {
+    const auto refuse = [&namesPath] { return cannotCreateFile(namesPath); };
+    if (!m_state)
+        throw refuse();
+    m_fd = createUnder(m_state.get(), m_name, recordNamePrefix(record.folder), ".save", 0600);
     if (!m_fd)
-        throw cannotCreateFile(namesPath);
-    // Not synced: until it is ready, the record only serves to clean up after a killed process,
-    // whose written bytes the system keeps.
+        throw refuse();
     try {
-        writeBytes(m_fd.get(), encodePairRecord(record));
+        // Readable by those who may read the pair, so that their loads know of the step.
+        m_note = createUnder(m_folder, m_noteName, kPrefix, ".save", 0644);
+        if (!m_note)
+            throw refuse();
+        record.noteName = m_noteName;
+        // Not synced: until it is ready, the record only serves to clean up after a killed
+        // process, whose written bytes the system keeps.
+        const std::string bytes = encodePairRecord(record);
+        writeBytes(m_fd.get(), bytes);
+        writeBytes(m_note.get(), bytes);
     } catch (const ProgramError&) {
-        ::unlinkat(folder.fd(), m_name.c_str(), 0);
+        removeNote();
+        ::unlinkat(m_state.get(), m_name.c_str(), 0);
         throw;
     }
-    m_folder = folder.fd();
+    m_active = true;
 }
 
 SaveRecord::~SaveRecord() {
-    if (m_folder >= 0)
-        ::unlinkat(m_folder, m_name.c_str(), 0);
+    if (!m_active)
+        return;
+    removeNote();
+    ::unlinkat(m_state.get(), m_name.c_str(), 0);
+}
+
+void SaveRecord::removeNote() noexcept {
+    if (!m_noteName.empty())
+        ::unlinkat(m_folder, m_noteName.c_str(), 0);
 }
 
 void SaveRecord::markReady(const std::vector<ReadyEntry>& ready) {
-    writeBytes(m_fd.get(), encodeReadyMark(ready));
-    // The folder too, so that the record's name (and the temporaries') outlives a power cut
+    const std::string mark = encodeReadyMark(ready);
+    writeBytes(m_fd.get(), mark);
+    writeBytes(m_note.get(), mark);
+    // The folders too, so that the record's name (and the temporaries') outlives a power cut
     // before the first rename does.
-    if (::fsync(m_fd.get()) != 0 || !syncFolder(m_folder))
+    if (::fsync(m_fd.get()) != 0 || ::fsync(m_note.get()) != 0 || !syncFolder(m_state.get())
+        || !syncFolder(m_folder))
         throw streamWriteError();
     m_fd.reset();
+    m_note.reset();
 }
 
 void SaveRecord::remove() {
-    const int folder = std::exchange(m_folder, -1);
-    if (::unlinkat(folder, m_name.c_str(), 0) != 0 || !syncFolder(folder))
+    m_active = false;
+    // The note first: a record without its note is tidied by the next recovery, a note without
+    // its record would be left for good.
+    if (::unlinkat(m_folder, m_noteName.c_str(), 0) != 0 || !syncFolder(m_folder)
+        || ::unlinkat(m_state.get(), m_name.c_str(), 0) != 0 || !syncFolder(m_state.get()))
         throw streamWriteError();
+}
+
+std::vector<OwnRecord> ownRecords(int stateFolder, const FileKey& folder) {
+    std::vector<OwnRecord> found;
+    const int fd = ::openat(stateFolder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* listing = fd >= 0 ? ::fdopendir(fd) : nullptr;
+    if (!listing) {
+        if (fd >= 0)
+            ::close(fd);
+        return found;
+    }
+    const std::string prefix = recordNamePrefix(folder);
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string_view name = entry->d_name;
+        if (!name.starts_with(prefix) || !name.ends_with(".save"))
+            continue;
+        const UniqueFd record(::openat(
+            stateFolder, entry->d_name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+        struct stat status { };
+        if (!record || ::fstat(record.get(), &status) != 0 || !S_ISREG(status.st_mode))
+            continue;
+        const std::optional<std::string> bytes = readToEnd(record.get(), kMaxRecordSize);
+        std::optional<PairRecord> parsed = bytes ? parsePairRecord(*bytes) : std::nullopt;
+        if (parsed && parsed->folder != folder)
+            continue;
+        found.push_back({ std::string(name), std::move(parsed) });
+    }
+    ::closedir(listing);
+    return found;
 }
 
 } // namespace huemill

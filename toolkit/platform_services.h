@@ -1,10 +1,12 @@
 // What the program needs from the desktop it runs on, in two parts with one job each: the
 // desktop's own services (message boxes, the colour chooser, the file dialogs, the clipboard) and
-// what the program's windows add (the help viewer and modal showing of dialog windows over the
-// main window). The Qt binding implements each part for real; tests use a scripted fake of both.
-// Every service is pure, so that a platform or a wrapper that leaves one out does not compile.
+// what the program's windows add (the help viewer, modal showing of dialog windows over the main
+// window, and a wait that would block the window: blocking_wait.h). The Qt binding implements each
+// part for real; tests use a scripted fake of both. Every service is pure, so that a platform or a
+// wrapper that leaves one out does not compile.
 #pragma once
 
+#include "blocking_wait.h"
 #include "color.h"
 #include "text.h"
 
@@ -49,10 +51,8 @@ public:
     virtual void setClipboardText(const Text& text) = 0;
 };
 
-class WindowServices {
+class WindowServices : public BlockingWait {
 public:
-    virtual ~WindowServices() = default;
-
     // Opens the help viewer on a help file at a topic; the viewer reports its own failures.
     virtual void showHelp(const std::string& helpFile, int context) = 0;
     // Shows the dialog and returns once it has been closed.

@@ -35,4 +35,8 @@ void ViewSyncedPlatform::runModal(DialogWindow& dialog) {
     m_views.runModal([&] { m_windows.runModal(dialog); });
 }
 
+void ViewSyncedPlatform::run(const std::function<void()>& wait) {
+    m_views.runModal([&] { m_windows.run(wait); });
+}
+
 } // namespace huemill

@@ -1,7 +1,8 @@
 // The platform services as the program's code reaches them: before a message box, the colour
-// chooser, a file dialog, a dialog window or the help viewer opens, every view is brought up to
-// date, so that no window shows stale controls behind it, and the window's own event loop runs
-// with no view updates held back. The clipboard is passed straight on.
+// chooser, a file dialog, a dialog window or the help viewer opens, and before a wait that keeps
+// the window painting, every view is brought up to date, so that no window shows stale controls
+// behind it, and the window's own event loop runs with no view updates held back. The clipboard is
+// passed straight on.
 #pragma once
 
 #include "platform_services.h"
@@ -25,6 +26,7 @@ public:
     void setClipboardText(const Text& text) override { m_desktop.setClipboardText(text); }
     void showHelp(const std::string& helpFile, int context) override;
     void runModal(DialogWindow& dialog) override;
+    void run(const std::function<void()>& wait) override;
 
 private:
     DesktopServices& m_desktop;

@@ -1,6 +1,7 @@
 #include "qt/desktop/main_window_services.h"
 
 #include "qt/about_box_widget.h"
+#include "qt/desktop/blocking_wait_loop.h"
 #include "qt/desktop/help_viewer.h"
 #include "qt/main_window.h"
 
@@ -16,6 +17,10 @@ void MainWindowServices::showHelp(const std::string& helpFile, int context) {
 
 void MainWindowServices::runModal(DialogWindow& dialog) {
     runDialogModal(dialog, m_window);
+}
+
+void MainWindowServices::run(const std::function<void()>& wait) {
+    runOffTheWindowThread(wait);
 }
 
 } // namespace huemill

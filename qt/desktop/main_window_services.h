@@ -1,5 +1,6 @@
 // What the program's windows add to the desktop's services on Qt: the about dialog and the help
-// viewer, shown over the program's main window, which owns them. Every service is a real one from
+// viewer, shown over the program's main window, which owns them, and the waits that must not
+// freeze the window (blocking_wait_loop.h). Every service is a real one from
 // the moment this is made; nothing is set on it later.
 #pragma once
 
@@ -17,6 +18,7 @@ public:
 
     void showHelp(const std::string& helpFile, int context) override;
     void runModal(DialogWindow& dialog) override;
+    void run(const std::function<void()>& wait) override;
 
 private:
     MainWindow* m_window;

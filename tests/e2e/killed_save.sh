@@ -22,7 +22,8 @@ killed_save() { # label, strace injection, expected names and values on disk aft
     save_killed "$1" "$work/warm.clr"
     check "$1: names file on disk" "$(printf "$3" | bytes /dev/stdin)" "$(bytes "$work/warm.clr")"
     check "$1: values file on disk" "$(printf "$4" | bytes /dev/stdin)" "$(bytes "$work/warm.hex")"
-    check "$1: records of the step" 1 "$(ls -A "$work" | grep -c '^\.huemill-.*\.save$' || true)"
+    check "$1: notes of the step" 1 "$(ls -A "$work" | grep -c '^\.huemill-.*\.save$' || true)"
+    check "$1: records of the step" 1 "$(ls -A "$work/.local/state/huemill" | grep -c '^pair-' || true)"
 
     # A fresh program loads the pair and saves what it loaded as another pair.
     start_program "$program"
@@ -42,9 +43,9 @@ killed_save() { # label, strace injection, expected names and values on disk aft
 
 # The second rename's entry: the names file is new, the values file still old.
 killed_save "after the first rename" renameat:signal=KILL:when=2 "$new_names" "$old_values"
-# The fifth sync (both files, the record, the folder before the renames, then the folder after
-# them): both renamed, the record left.
-killed_save "after both renames" fsync:signal=KILL:when=5 "$new_names" "$new_values"
+# The seventh sync (both files, the record and its note, the state folder and the pair's folder
+# before the renames, then the pair's folder after them): both renamed, the record left.
+killed_save "after both renames" fsync:signal=KILL:when=7 "$new_names" "$new_values"
 
 [[ $failures -eq 0 ]] || fail "$failures checks failed"
 echo "PASS"

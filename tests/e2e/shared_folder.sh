@@ -3,11 +3,13 @@
 # file dialogs. The program runs as root without root's overrides (setpriv takes CAP_FOWNER,
 # CAP_DAC_OVERRIDE and the like from it), so that the folder rules bind it as they bind any user;
 # another user acts through setpriv --reuid. Another user's locks delay a load or a save by
-# seconds at most; names he plants do not stop a save; his file under the values name leaves
-# nothing changed, no file of the user's that others may write, and a save that works once he is
-# gone; a save killed before it replaced anything, then the folder made read-only, leaves the old
-# pair to load; a save in place killed between the two files loads as one whole pair.
-# Usage: scripts/with-xvfb shared_folder.sh PATH_TO_HUEMILL
+# seconds at most, and meanwhile the window answers a screen reader; a note he plants that claims
+# the user's pair, and names he plants, change nothing of his and stop neither her load nor her
+# save; his file under the values name leaves nothing changed, no file of the user's that others
+# may write, and a save that works once he is gone; a save killed before it replaced anything,
+# then the folder made read-only, leaves the old pair to load; a save in place killed between the
+# two files loads as one whole pair.
+# Usage: scripts/with-xvfb scripts/with-atspi shared_folder.sh PATH_TO_HUEMILL
 set -euo pipefail
 program=${1:?usage: shared_folder.sh PATH_TO_HUEMILL}
 [[ $(id -u) -eq 0 ]] || { echo "SKIP: acting as another user needs root"; exit 0; }
@@ -54,14 +56,15 @@ quit_program() {
     wait "$pid" || fail "the program exited with an error"
     pid=
 }
-# The name of the user's record for a names file, as the program makes it (FNV-1a of the name and
-# the user's number).
-record_name() {
-    python3 -c 'import sys
-h = 14695981039346656037
-for b in sys.argv[1].encode() + b"\0" + sys.argv[2].encode():
-    h = ((h ^ b) * 1099511628211) % 2**64
-print(".huemill-%016x.save" % h)' "$1" "$(id -u)"
+# While the program waits for a lock: its window's thread must not be the one in flock, and a
+# screen reader's question must be answered within 0.1 s.
+answers_while_waiting() { # label
+    local thread answer
+    thread=$(cat "/proc/$pid/task/$pid/wchan" 2> /dev/null || true)
+    [[ $thread != locks_lock_inode_wait ]] || fail "$1: the window's thread waits for the lock"
+    answer=$("$(dirname "$0")/reader_answer.py") || fail "$1: the program is not on the bus"
+    [[ $answer -le 100 ]] || fail "$1: a screen reader waited $answer ms for an answer"
+    check "$1: a screen reader answered in $answer ms while it waits" yes yes
 }
 new_names='Warm\r\n' new_values='#C8FFFF\r\n\r\n'
 # Longer than the new ones, so that a values file written in place but not yet cut is neither.
@@ -80,6 +83,10 @@ setpriv --reuid=$other --regid=$other --clear-groups sh -c "exec 3<$team 4<$team
 holder=$!
 for _ in $(seq 50); do grep -q ready "$work/holder" && break; sleep 0.1; done
 through_dialog l 'Open|open|Load' "$team/warm.clr"
+sleep 0.3
+answers_while_waiting "load under another user's lock"
+answers_while_waiting "load under another user's lock, later"
+check "load under another user's lock: no error box yet" 1 "$(windows)"
 waited=$(seconds_to_error_box)
 [[ -n $waited ]] || fail "the load under another user's lock gave no error box within ten seconds"
 [[ $waited -le 4 ]] || fail "the load waited $waited seconds for another user's lock"
@@ -88,6 +95,8 @@ import -window root "$work/locked-load.png"
 [[ -n ${HUEMILL_SHOTS:-} ]] && cp "$work/locked-load.png" "$HUEMILL_SHOTS/"
 close_error_box
 through_dialog s 'Save|save' "$team/warm.clr"
+sleep 0.3
+answers_while_waiting "save under another user's lock"
 waited=$(seconds_to_error_box)
 [[ -n $waited && $waited -le 4 ]] || fail "the save waited ${waited:-over ten} seconds for the lock"
 check "save under another user's lock: the window answers after seconds" yes yes
@@ -101,14 +110,25 @@ no_error_box "save once he let go"
 shared=$work/shared
 mkdir -m 1777 "$shared"
 chown 54323:54323 "$shared"
-record=$(record_name warm.clr)
-as_other "touch $shared/$record; mkfifo $shared/.huemill-0000000000000001.save
-    ln -s /etc/passwd $shared/.huemill-0000000000000002.save"
+through_dialog s 'Save|save' "$shared/warm.clr"
+no_error_box "first save in the sticky folder"
+# His note of a save that claims her pair, a pipe and a link under names the program uses.
+stamp="1 $(awk '{ print $22 }' /proc/1/stat) $(cat /proc/sys/kernel/random/boot_id)"
+"$(dirname "$0")/plant_note.py" "$shared" warm.clr warm.hex "$stamp" $other
+as_other "mkfifo $shared/.huemill-0000000000000001.save
+    ln -s /etc/passwd $shared/.huemill-0000000000000002.tmp"
+planted() { stat -c '%n %s %a %u %i' "$shared"/.huemill-* | sort; }
+planted_before=$(planted)
+pair_before=$(stat -c '%a %u %i' "$shared/warm.clr" "$shared/warm.hex")
+through_dialog l 'Open|open|Load' "$shared/warm.clr"
+no_error_box "load beside a note planted by another user"
+check "his planted files untouched by the load" "$planted_before" "$(planted)"
+check "the pair untouched by the load" "$pair_before" "$(stat -c '%a %u %i' "$shared/warm.clr" "$shared/warm.hex")"
 through_dialog s 'Save|save' "$shared/warm.clr"
 no_error_box "save beside names planted by another user"
 check "names file beside planted names" "$(printf "$new_names" | bytes /dev/stdin)" "$(bytes "$shared/warm.clr")"
 check "values file beside planted names" "$(printf "$new_values" | bytes /dev/stdin)" "$(bytes "$shared/warm.hex")"
-check "the planted record name stays his" "$other" "$(stat -c %u "$shared/$record")"
+check "his planted files untouched by the save" "$planted_before" "$(planted)"
 
 # His file under the values name of a new pair, open to everyone.
 as_other "umask 0; printf \"#EVIL0\\r\\n\" > $shared/new.hex; chmod 0606 $shared/new.hex"

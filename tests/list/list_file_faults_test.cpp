@@ -31,6 +31,8 @@
 namespace huemill {
 namespace {
 
+WaitOnThisThread thisThread;
+
 namespace fs = std::filesystem;
 using testing::ListState;
 
@@ -475,10 +477,11 @@ TEST_F(ListFileFaultsTest, ANewPairWhoseNamesAreOneFileWhereCaseIsIgnoredIsRefus
     expectTheProgramGoesOn(list);
 }
 
-// A save of root's stopped after its first rename leaves its record, private to root, in a
-// folder that every user may write; root then puts the pair together by hand. Another user's
-// load goes on without the record, and so does his save: the record's name is root's alone.
-// Root's next load finds his step overtaken and only tidies it away.
+// A save of root's stopped after its first rename leaves its record in root's state folder and
+// its note, which only root may write, in a folder that every user may write; root then puts the
+// pair together by hand. Another user's load reads the whole pair, and his save goes on: the
+// note is evidence of a step that is over, and its name root's alone. Root's next load finds
+// his step overtaken and only tidies it away.
 TEST_F(ListFileFaultsTest, AnotherUsersLeftoverRecordStopsNeitherTheUsersLoadNorHisSave) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "a record of another user can only be made as root";
@@ -511,13 +514,17 @@ TEST_F(ListFileFaultsTest, AnotherUsersLeftoverRecordStopsNeitherTheUsersLoadNor
     ASSERT_EQ(::stat(record.c_str(), &status), 0);
     ASSERT_EQ(status.st_mode & 0022, 0u) << "others may write the record";
 
+    const std::string state = path("nobody-state");
+    fs::create_directory(state);
+    ASSERT_EQ(::chown(state.c_str(), kNobody, kNobody), 0);
     const pid_t child = ::fork();
     if (child == 0) {
+        ::setenv("XDG_STATE_HOME", state.c_str(), 1);
         if (::setgroups(0, nullptr) != 0 || ::setresgid(kNobody, kNobody, kNobody) != 0
             || ::setresuid(kNobody, kNobody, kNobody) != 0)
             ::_exit(3);
         try {
-            const LoadedList loaded = loadListPair(names, kColorListLimits);
+            const LoadedList loaded = loadListPair(thisThread, names, kColorListLimits);
             if (loaded.names != std::vector<SharedText> { "Sky" }
                 || loaded.values != std::vector<SharedText> { "#87CEEB", "" })
                 ::_exit(4);
@@ -525,7 +532,7 @@ TEST_F(ListFileFaultsTest, AnotherUsersLeftoverRecordStopsNeitherTheUsersLoadNor
             ::_exit(5);
         }
         try {
-            saveListPair(names, { "Brick" }, { "#B22222", "" });
+            saveListPair(thisThread, names, { "Brick" }, { "#B22222", "" });
         } catch (const ProgramError&) {
             ::_exit(6);
         }
@@ -537,6 +544,7 @@ TEST_F(ListFileFaultsTest, AnotherUsersLeftoverRecordStopsNeitherTheUsersLoadNor
         << "status " << exit << " (4: a wrong pair loaded, 5: the load failed, 6: the save failed)";
     EXPECT_TRUE(fs::exists(record));
     EXPECT_EQ(testing::readBytes(names), "Brick\r\n");
+    fs::remove_all(state);
 
     open(names);
     EXPECT_EQ(form.ComboBox1.items(), std::vector<SharedText> { "Brick" });

@@ -24,6 +24,8 @@
 namespace huemill {
 namespace {
 
+WaitOnThisThread thisThread;
+
 namespace fs = std::filesystem;
 
 constexpr uid_t kOtherUser = 65534; // nobody
@@ -227,15 +229,20 @@ TEST_P(ForeignFileTest, KeepsWhatTheSaverMayGive) {
     ASSERT_EQ(::chown(names.c_str(), row.owner, row.group), 0);
     ASSERT_EQ(::chmod(names.c_str(), row.mode), 0);
     ASSERT_EQ(::chmod(folder.root().c_str(), 0755), 0);
+    // The save's record goes into a state folder of the saver's own.
+    const std::string state = path("state");
+    fs::create_directory(state);
+    ASSERT_EQ(::chown(state.c_str(), kOtherUser, kOtherUser), 0);
 
     const pid_t child = ::fork();
     if (child == 0) {
+        ::setenv("XDG_STATE_HOME", state.c_str(), 1);
         // The other user alone, in no group but his own.
         if (::setgroups(0, nullptr) != 0 || ::setresgid(kOtherUser, kOtherUser, kOtherUser) != 0
             || ::setresuid(kOtherUser, kOtherUser, kOtherUser) != 0)
             ::_exit(3);
         try {
-            saveListPair(names, { "Sky" }, { "#87CEEB", "" });
+            saveListPair(thisThread, names, { "Sky" }, { "#87CEEB", "" });
         } catch (const ProgramError&) {
             ::_exit(2);
         }

@@ -11,6 +11,8 @@
 namespace huemill {
 namespace {
 
+WaitOnThisThread thisThread;
+
 using Lines = std::vector<SharedText>;
 namespace fs = std::filesystem;
 
@@ -61,21 +63,21 @@ protected:
 };
 
 TEST_F(ListFilesTest, SavesTheExampleByteForByte) {
-    saveListPair(path("WARM.CLR"), { "Sky", "Brick" }, { "#87CEEB", "#B22222", "" });
+    saveListPair(thisThread, path("WARM.CLR"), { "Sky", "Brick" }, { "#87CEEB", "#B22222", "" });
     EXPECT_EQ(bytes("WARM.CLR"), "Sky\r\nBrick\r\n");
     EXPECT_EQ(bytes("WARM.hex"), "#87CEEB\r\n#B22222\r\n\r\n");
     EXPECT_EQ(bytes("WARM.CLR").size(), 12u);
     EXPECT_EQ(bytes("WARM.hex").size(), 20u);
-    const LoadedList loaded = loadListPair(path("WARM.CLR"), kColorListLimits);
+    const LoadedList loaded = loadListPair(thisThread, path("WARM.CLR"), kColorListLimits);
     EXPECT_EQ(loaded.names, (Lines { "Sky", "Brick" }));
     EXPECT_EQ(loaded.values, (Lines { "#87CEEB", "#B22222", "" }));
 }
 
 TEST_F(ListFilesTest, SavesAndLoadsTheEmptyList) {
-    saveListPair(path("e.clr"), {}, { "" });
+    saveListPair(thisThread, path("e.clr"), {}, { "" });
     EXPECT_EQ(bytes("e.clr"), "");
     EXPECT_EQ(bytes("e.hex"), "\r\n");
-    const LoadedList loaded = loadListPair(path("e.clr"), kColorListLimits);
+    const LoadedList loaded = loadListPair(thisThread, path("e.clr"), kColorListLimits);
     EXPECT_TRUE(loaded.names.empty());
     EXPECT_EQ(loaded.values, Lines { "" });
 }
@@ -84,8 +86,8 @@ TEST_F(ListFilesTest, LoadsOddNamesAsSaved) {
     const Lines names
         = { " Sky blue ", "Caf\xE9 \x80\xFF", Text(kColorListLimits.namesLineLength, 'n'), "a\tb" };
     const Lines values = { "#87CEEB", "#ff0000", "#000000", "#FFFFFF", "" };
-    saveListPair(path("odd.clr"), names, values);
-    const LoadedList loaded = loadListPair(path("odd.clr"), kColorListLimits);
+    saveListPair(thisThread, path("odd.clr"), names, values);
+    const LoadedList loaded = loadListPair(thisThread, path("odd.clr"), kColorListLimits);
     EXPECT_EQ(loaded.names, names);
     EXPECT_EQ(loaded.values, values);
 }
@@ -93,7 +95,7 @@ TEST_F(ListFilesTest, LoadsOddNamesAsSaved) {
 TEST_F(ListFilesTest, KeepsEachLineOnItsRow) {
     write("r.clr", "Red\r\n\r\nBlue");
     write("r.hex", "#FF0000\n\n#0000FF\r\n\r\n#SURPLUS\r\n");
-    const LoadedList loaded = loadListPair(path("r.clr"), kColorListLimits);
+    const LoadedList loaded = loadListPair(thisThread, path("r.clr"), kColorListLimits);
     EXPECT_EQ(loaded.names, (Lines { "Red", "", "Blue" }));
     EXPECT_EQ(loaded.values, (Lines { "#FF0000", "", "#0000FF", "" }));
 }
@@ -104,29 +106,30 @@ TEST_F(ListFilesTest, LoadsTheMostNamesTheComboBoxHoldsAndNoMore) {
         names += "n\r\n";
     write("full.clr", names);
     write("full.hex", "");
-    EXPECT_EQ(
-        loadListPair(path("full.clr"), kColorListLimits).names.size(), kColorListLimits.maxNames);
+    EXPECT_EQ(loadListPair(thisThread, path("full.clr"), kColorListLimits).names.size(),
+        kColorListLimits.maxNames);
     write("full.clr", names + "n\r\n" + std::string(5000, 'x'));
-    EXPECT_EQ(errorOf([&] { loadListPair(path("full.clr"), kColorListLimits); }),
+    EXPECT_EQ(errorOf([&] { loadListPair(thisThread, path("full.clr"), kColorListLimits); }),
         "Unable to insert a line");
 }
 
 TEST_F(ListFilesTest, LoadFailuresNameTheirFile) {
-    EXPECT_EQ(errorOf([&] { loadListPair(path("none.clr"), kColorListLimits); }),
+    EXPECT_EQ(errorOf([&] { loadListPair(thisThread, path("none.clr"), kColorListLimits); }),
         "Cannot open file " + path("none.clr"));
     write("novalues.clr", "Sky\r\n");
-    EXPECT_EQ(errorOf([&] { loadListPair(path("novalues.clr"), kColorListLimits); }),
+    EXPECT_EQ(errorOf([&] { loadListPair(thisThread, path("novalues.clr"), kColorListLimits); }),
         "Cannot open file " + path("novalues.hex"));
     write("long.clr", "Sky\r\n");
     write("long.hex", std::string(4096, 'x'));
-    EXPECT_EQ(errorOf([&] { loadListPair(path("long.clr"), kColorListLimits); }), "Line too long");
+    EXPECT_EQ(errorOf([&] { loadListPair(thisThread, path("long.clr"), kColorListLimits); }),
+        "Line too long");
     // Each failure also has its kind, for code that must tell them apart.
-    EXPECT_EQ(kindOf([&] { loadListPair(path("none.clr"), kColorListLimits); }),
+    EXPECT_EQ(kindOf([&] { loadListPair(thisThread, path("none.clr"), kColorListLimits); }),
         ErrorKind::cannotOpenFile);
-    EXPECT_EQ(
-        kindOf([&] { loadListPair(path("long.clr"), kColorListLimits); }), ErrorKind::lineTooLong);
-    EXPECT_EQ(
-        kindOf([&] { saveListPair(path("none/x.clr"), {}, { "" }); }), ErrorKind::cannotCreateFile);
+    EXPECT_EQ(kindOf([&] { loadListPair(thisThread, path("long.clr"), kColorListLimits); }),
+        ErrorKind::lineTooLong);
+    EXPECT_EQ(kindOf([&] { saveListPair(thisThread, path("none/x.clr"), {}, { "" }); }),
+        ErrorKind::cannotCreateFile);
 }
 
 // The values file is read only as far as the table has rows, so what follows them, however
@@ -134,20 +137,21 @@ TEST_F(ListFilesTest, LoadFailuresNameTheirFile) {
 TEST_F(ListFilesTest, ReadsTheValuesFileOnlyAsFarAsTheRows) {
     write("rows.clr", "Sky\r\n");
     write("rows.hex", "#87CEEB\r\n\r\n" + std::string(8192, 'x'));
-    EXPECT_EQ(loadListPair(path("rows.clr"), kColorListLimits).values, (Lines { "#87CEEB", "" }));
+    EXPECT_EQ(loadListPair(thisThread, path("rows.clr"), kColorListLimits).values,
+        (Lines { "#87CEEB", "" }));
 }
 
 TEST_F(ListFilesTest, KeepsTheValuesFileInADottedFolder) {
     fs::create_directories(path(".local/share"));
-    saveListPair(path(".local/share/WARM.CLR"), { "Sky" }, { "#87CEEB", "" });
+    saveListPair(thisThread, path(".local/share/WARM.CLR"), { "Sky" }, { "#87CEEB", "" });
     EXPECT_EQ(bytes(".local/share/WARM.hex"), "#87CEEB\r\n\r\n");
-    EXPECT_EQ(loadListPair(path(".local/share/WARM.CLR"), kColorListLimits).values,
+    EXPECT_EQ(loadListPair(thisThread, path(".local/share/WARM.CLR"), kColorListLimits).values,
         (Lines { "#87CEEB", "" }));
 }
 
 TEST_F(ListFilesTest, ReplacesAnExistingPairAndLeavesNothingElse) {
     writeOldPair();
-    saveListPair(path("WARM.clr"), { "New" }, { "#AABBCC", "" });
+    saveListPair(thisThread, path("WARM.clr"), { "New" }, { "#AABBCC", "" });
     EXPECT_EQ(bytes("WARM.clr"), "New\r\n");
     EXPECT_EQ(bytes("WARM.hex"), "#AABBCC\r\n\r\n");
     EXPECT_EQ(entries(), (std::vector<std::string> { "WARM.clr", "WARM.hex" }));
@@ -155,7 +159,7 @@ TEST_F(ListFilesTest, ReplacesAnExistingPairAndLeavesNothingElse) {
 
 TEST_F(ListFilesTest, CreatesFilesAsTheUmaskAllows) {
     const mode_t old = ::umask(027);
-    saveListPair(path("WARM.clr"), { "Sky" }, { "#87CEEB", "" });
+    saveListPair(thisThread, path("WARM.clr"), { "Sky" }, { "#87CEEB", "" });
     ::umask(old);
     for (const char* name : { "WARM.clr", "WARM.hex" }) {
         struct stat status { };
@@ -179,7 +183,7 @@ TEST_F(ListFilesTest, CannotCreateLeavesTheOldPair) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(errorOf([&] {
-            saveListPair(c.namesPath, { "New" }, { "#AABBCC", "" });
+            saveListPair(thisThread, c.namesPath, { "New" }, { "#AABBCC", "" });
         }),
             c.message)
             << c.namesPath;
@@ -191,7 +195,7 @@ TEST_F(ListFilesTest, AValuesFileThatCannotBeCreatedLeavesTheOldNames) {
     write("WARM.clr", "Old\r\n");
     fs::create_directory(path("WARM.hex"));
     EXPECT_EQ(errorOf([&] {
-        saveListPair(path("WARM.clr"), { "New" }, { "#AABBCC", "" });
+        saveListPair(thisThread, path("WARM.clr"), { "New" }, { "#AABBCC", "" });
     }),
         "Cannot create file " + path("WARM.hex"));
     EXPECT_EQ(bytes("WARM.clr"), "Old\r\n");
@@ -226,7 +230,7 @@ TEST_F(ListFilesTest, AWriteErrorLeavesTheOldPair) {
         std::string message;
         {
             FileSizeLimit limit(4096);
-            message = errorOf([&] { saveListPair(path("WARM.clr"), names, values); });
+            message = errorOf([&] { saveListPair(thisThread, path("WARM.clr"), names, values); });
         }
         EXPECT_EQ(message, "Stream write error");
         expectOldPair();

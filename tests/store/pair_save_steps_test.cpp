@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <grp.h>
 #include <gtest/gtest.h>
@@ -22,6 +23,8 @@
 
 namespace huemill {
 namespace {
+
+WaitOnThisThread thisThread;
 
 namespace fs = std::filesystem;
 using Lines = std::vector<SharedText>;
@@ -113,12 +116,12 @@ const List kNew = makeList("New", 700);
 const List kThird = makeList("Third", 5);
 
 List load(const std::string& names) {
-    const LoadedList loaded = loadListPair(names, kColorListLimits);
+    const LoadedList loaded = loadListPair(thisThread, names, kColorListLimits);
     return { loaded.names, loaded.values };
 }
 
 void save(const std::string& names, const List& list) {
-    saveListPair(names, list.names, list.values);
+    saveListPair(thisThread, names, list.names, list.values);
 }
 
 std::string describe(const List& list) {
@@ -307,8 +310,16 @@ TEST(PairSaveStepsTest, TheFolderIsSyncedAfterTheLastRename) {
         << "no sync of the folder between the record's making and the first rename";
     EXPECT_GE(std::count_if(steps.begin(), firstRename,
                   [](const Step& step) { return step.call == "fsync" && !step.onFolder; }),
-        3)
-        << "the two files and the record";
+        4)
+        << "the two files, the record and its note";
+    // The record's own folder, too, so that the record outlives a power cut before the renames.
+    struct stat stateFolder { };
+    ASSERT_EQ(
+        ::stat((std::string(std::getenv("XDG_STATE_HOME")) + "/huemill").c_str(), &stateFolder), 0);
+    EXPECT_TRUE(std::any_of(steps.begin(), firstRename, [&](const Step& step) {
+        return step.call == "fsync" && step.onFolder && step.device == stateFolder.st_dev
+            && step.inode == stateFolder.st_ino;
+    })) << "no sync of the state folder before the first rename";
 }
 
 TEST(PairSaveStepsTest, TwoProcessesSavingOnePairNeverMixIt) {
@@ -389,9 +400,11 @@ protected:
         if (::geteuid() != 0)
             GTEST_SKIP() << "acting as other users needs root";
         ASSERT_EQ(::chmod(folder.root().c_str(), 0755), 0);
-        for (const std::string& state : { colleagueState, userState }) {
+        for (const auto& [state, owner] :
+            { std::pair { colleagueState, kColleague }, std::pair { userState, kUser } }) {
             fs::create_directory(state);
-            ASSERT_EQ(::chmod(state.c_str(), 0777), 0);
+            ASSERT_EQ(::chown(state.c_str(), owner, owner), 0);
+            ASSERT_EQ(::chmod(state.c_str(), 0700), 0);
         }
     }
 
@@ -459,13 +472,13 @@ TEST_F(UsersTest, AColleaguesSaveKilledAtEitherRenameInAGroupFolderNeverShowsAMi
 }
 
 // A save killed before it replaced anything, then the folder made read-only: the untouched old
-// pair loads. Killed after its first rename, the pair cannot be mended there, and the load says
-// so rather than show a mixed pair.
+// pair loads. Killed after its first rename, the pair cannot be mended there, and the load reads
+// the whole new pair through the temporary that waits, writing nothing.
 struct ReadOnlyKill {
     const char* label;
     const char* call;
     int count;
-    int loaded; // loadCode's, or 101 for "Cannot open file"
+    int loaded; // loadCode's
     int loadedOnceWritable;
 };
 
@@ -502,7 +515,7 @@ INSTANTIATE_TEST_SUITE_P(PairSaveSteps, ReadOnlyFolderTest,
     ::testing::Values(ReadOnlyKill { "RecordNotReady", "write", 1, 0, 0 },
         ReadOnlyKill { "TemporariesWritten", "write", 3, 0, 0 },
         ReadOnlyKill { "RecordReady", "fsync", 4, 0, 1 },
-        ReadOnlyKill { "AfterTheFirstRename", "renameat", 1, 101, 1 }),
+        ReadOnlyKill { "AfterTheFirstRename", "renameat", 1, 1, 1 }),
     [](const auto& row) { return std::string(row.param.label); });
 
 // A file that every user may write is saved through a temporary that others may not write until

@@ -87,6 +87,8 @@ public:
         opening();
         helpRequests.emplace_back(helpFile, context);
     }
+    // A wait runs at once, here.
+    void run(const std::function<void()>& wait) override { wait(); }
     void runModal(DialogWindow& dialog) override {
         opening();
         ++modalShowings;
