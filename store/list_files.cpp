@@ -15,7 +15,7 @@ void saveListPair(BlockingWait& wait, const std::string& namesPath,
 LoadedList loadListPair(
     BlockingWait& wait, const std::string& namesPath, const PairLimits& limits) {
     const PairFolder folder(namesPath, wait);
-    const std::optional<std::array<UniqueFd, 2>> newPair = lockForLoad(folder, namesPath);
+    const std::optional<std::array<UniqueFd, 2>> newPair = prepareLoad(folder, namesPath);
     LoadedList list;
     // Reading stops at the first name too many, as filling the list would.
     const LineSink keepName = [&list, &limits](Text line) {

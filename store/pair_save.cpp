@@ -101,7 +101,7 @@ void savePair(BlockingWait& wait, const std::string& namesPath,
     saveInPlace(folder, namesFile, valuesFile, namesText, valuesText, namesPath);
 }
 
-std::optional<std::array<UniqueFd, 2>> lockForLoad(
+std::optional<std::array<UniqueFd, 2>> prepareLoad(
     const PairFolder& folder, const std::string& namesPath) {
     const std::string valuesPath = valuesFileName(namesPath);
     if (!folder.isOpen())

@@ -18,13 +18,13 @@ namespace huemill {
 void savePair(BlockingWait& wait, const std::string& namesPath,
     const std::vector<SharedText>& names, const std::vector<SharedText>& values);
 
-// Takes the folder's shared lock for a load, after finishing or undoing a stopped save of the
-// user's; a folder that could not be opened is read without. Gives the files to read where
-// another save's stopped step left the pair mixed and a whole new pair can be read through its
-// files; nothing where the pair on disk is to be read. Fails with "Cannot open file %s" when the
-// lock could not be had in time, or a stopped save left the pair mixed and no whole pair can be
-// read.
-std::optional<std::array<UniqueFd, 2>> lockForLoad(
+// Readies a load: finishes or undoes a stopped save of the user's, then holds the folder's shared
+// lock while the pair is read; a folder that could not be opened is read without. Gives the files
+// to read where another save's stopped step left the pair mixed and a whole new pair can be read
+// through its files; nothing where the pair on disk is to be read. Fails with "Cannot open file %s"
+// when the lock could not be had in time, or a stopped save left the pair mixed and no whole pair
+// can be read.
+std::optional<std::array<UniqueFd, 2>> prepareLoad(
     const PairFolder& folder, const std::string& namesPath);
 
 } // namespace huemill
