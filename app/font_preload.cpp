@@ -8,8 +8,11 @@
 
 namespace huemill {
 
-FontConfigurationLoad::FontConfigurationLoad()
-    : m_loaded(offMainProcessor([] { FcInit(); }).share()) {
+FontConfigurationLoad::FontConfigurationLoad(std::shared_future<void> environmentSettled)
+    : m_loaded(offMainProcessor([environmentSettled] {
+        environmentSettled.wait();
+        FcInit();
+    }).share()) {
 }
 
 void FontConfigurationLoad::wait() const {

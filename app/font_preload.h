@@ -10,10 +10,11 @@
 
 namespace huemill {
 
-// Before the application exists: the font configuration, loaded on another thread.
+// Before the application exists: the font configuration, loaded on another thread once the
+// environment, which fontconfig reads, is settled.
 class FontConfigurationLoad {
 public:
-    FontConfigurationLoad();
+    explicit FontConfigurationLoad(std::shared_future<void> environmentSettled);
     // Returns once the configuration is loaded.
     void wait() const;
 

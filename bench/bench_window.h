@@ -22,6 +22,7 @@ namespace huemill::bench {
 inline std::unique_ptr<QApplication> createBenchApplication(int& argc, char** argv) {
     if (!qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    chooseQtPlatform();
     return createApplication(argc, argv);
 }
 
