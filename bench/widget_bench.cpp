@@ -4,7 +4,8 @@
 // changed or the whole window. Then every list action on each shape of full list (bench_list.h):
 // a bar step onto a listed colour, a choice in the name box, a double-click on a table row, an
 // add, a delete of the first entry, a load and a save, timed in CPU time of the whole process
-// (Qt's threads, such as its accessibility bus connection, included). Run under
+// (Qt's threads, such as its accessibility bus connection, included) from the user's input until
+// the program is idle again, with everything the action left for later run. Run under
 // scripts/with-atspi, it times what a screen reader user gets.
 #include "bench/bench_list.h"
 #include "bench/bench_window.h"
@@ -189,7 +190,7 @@ void removeLastEntry(bench::BenchWindow& shown, ListShape shape, int) {
 }
 
 void clickAdd(bench::BenchWindow& shown, ListShape, int) {
-    widgetOf<QAbstractButton>(shown, "AddToLstBtn").click();
+    QTest::mouseClick(&widgetOf<QAbstractButton>(shown, "AddToLstBtn"), Qt::LeftButton);
 }
 
 // Entry 0 chosen and its name on display. Where the name lookup moves the selection on to a
@@ -206,7 +207,7 @@ void chooseFirstEntry(bench::BenchWindow& shown, ListShape shape, int) {
 }
 
 void clickDelete(bench::BenchWindow& shown, ListShape, int) {
-    widgetOf<QAbstractButton>(shown, "DelFrLstBtn").click();
+    QTest::mouseClick(&widgetOf<QAbstractButton>(shown, "DelFrLstBtn"), Qt::LeftButton);
 }
 
 // The other pair of the shape than the one on display, so that the load changes every entry.
@@ -242,15 +243,15 @@ void listAction(benchmark::State& state, ListShape shape, const ListAction* acti
         state.SkipWithError("the window was not shown");
         return;
     }
-    shown.settle();
+    shown.waitUntilIdle();
     int iteration = 0;
     for (auto _ : state) {
         state.PauseTiming();
         action->setUp(shown, shape, iteration);
-        shown.settle();
+        shown.waitUntilIdle();
         state.ResumeTiming();
         action->act(shown, shape, iteration);
-        shown.settle();
+        shown.waitUntilIdle();
         ++iteration;
     }
     if (!shown.platform.messages.empty()) {
@@ -309,8 +310,11 @@ int printFigures(const bench::MedianReporter& reporter) {
     for (const char* repaint : { "changed", "whole" }) {
         const auto empty = reporter.seconds(std::string("widgetStep/") + repaint + "/0");
         const auto full = reporter.seconds(std::string("widgetStep/") + repaint + "/32767");
-        if (!empty || !full)
-            return 1;
+        if (!empty || !full) {
+            std::printf("  repaint of %-7s not measured\n", repaint);
+            ++over;
+            continue;
+        }
         over += *full * 1e3 > kFrameMs;
         std::printf("  repaint of %-7s %7.3f ms empty, %7.3f ms with 32,767 entries (limit %g)\n",
             repaint, *empty * 1e3, *full * 1e3, kFrameMs);
@@ -328,15 +332,18 @@ int printFigures(const bench::MedianReporter& reporter) {
         std::printf("%-28s", bench::shapeLabel(shape));
         for (const ListAction& action : kListActions) {
             const auto cpu = reporter.cpuSeconds(listActionName(shape, action) + "/");
-            if (!cpu)
-                return 1;
+            if (!cpu) {
+                std::printf(" %9s", "-");
+                ++over;
+                continue;
+            }
             const bool overLimit = *cpu * 1e3 > action.limitMs;
             over += overLimit;
             std::printf(" %8.2f%c", *cpu * 1e3, overLimit ? '!' : ' ');
         }
         std::printf("\n");
     }
-    std::printf("figures over their limit (marked !): %d\n", over);
+    std::printf("figures not measured (-) or over their limit (!): %d\n", over);
     return over > 0 ? 1 : 0;
 }
 
@@ -345,6 +352,8 @@ int printFigures(const bench::MedianReporter& reporter) {
 
 int main(int argc, char* argv[]) {
     const auto application = huemill::bench::createBenchApplication(argc, argv);
+    // A field's blinking cursor is no part of any action, and would break the quiet periods.
+    QApplication::setCursorFlashTime(0);
     std::map<int, std::unique_ptr<huemill::bench::BenchWindow>> windows;
     huemill::windows = &windows;
     std::map<huemill::bench::ListShape, huemill::ShapeFiles> shapeFiles;
