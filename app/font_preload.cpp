@@ -8,11 +8,8 @@
 
 namespace huemill {
 
-FontConfigurationLoad::FontConfigurationLoad(std::shared_future<void> environmentSettled)
-    : m_loaded(offMainProcessor([environmentSettled] {
-        environmentSettled.wait();
-        FcInit();
-    }).share()) {
+FontConfigurationLoad::FontConfigurationLoad()
+    : m_loaded(offMainProcessor([] { FcInit(); }).share()) {
 }
 
 void FontConfigurationLoad::wait() const {

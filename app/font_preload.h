@@ -10,11 +10,10 @@
 
 namespace huemill {
 
-// Before the application exists: the font configuration, loaded on another thread once the
-// environment, which fontconfig reads, is settled.
+// Before the application exists: the font configuration, loaded on another thread.
 class FontConfigurationLoad {
 public:
-    explicit FontConfigurationLoad(std::shared_future<void> environmentSettled);
+    FontConfigurationLoad();
     // Returns once the configuration is loaded.
     void wait() const;
 

@@ -1,7 +1,6 @@
 #include "app/qt_application.h"
 
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
@@ -62,17 +61,6 @@ std::string describeFailure() {
     return "huemill: cannot open a window: " + reason + "\n";
 }
 
-std::promise<void>& qtEnvironmentChange() {
-    static std::promise<void> change;
-    return change;
-}
-
-// Qt runs its start-up routines in the application's constructor once the window system's
-// platform is made, which is where Qt changes the environment.
-void markQtEnvironmentSettled() {
-    qtEnvironmentChange().set_value();
-}
-
 } // namespace
 
 void chooseQtPlatform() {
@@ -85,16 +73,10 @@ void chooseQtPlatform() {
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
-std::shared_future<void> qtEnvironmentSettled() {
-    static const std::shared_future<void> settled = qtEnvironmentChange().get_future().share();
-    return settled;
-}
-
 std::unique_ptr<QApplication> createApplication(int argc, char** argv) {
     programName = argc > 0 && argv[0] ? argv[0] : "huemill";
     qtArguments[0] = programName.data();
     failureLine = describeFailure();
-    qAddPreRoutine(markQtEnvironmentSettled);
     const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
     auto application = std::make_unique<QApplication>(qtArgumentCount, qtArguments);
     qInstallMessageHandler(previous);

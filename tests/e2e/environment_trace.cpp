@@ -2,13 +2,15 @@
 // unsetenv, putenv and clearenv to the file named by HUEMILL_ENVIRONMENT_TRACE: the calling
 // thread's id, "read" or "write", and the variable. A write logs a line before and after it, so
 // that a read on another thread logged between the two overlapped it. A read on any thread but
-// the main one also pauses that thread a little, so that its reads spread over the main thread's
-// start-up whatever the timing: a change on the main thread while another still reads falls
-// between its reads every time, not only when the turns happen to fall so.
+// the main one also pauses that thread a little, and a thread that starts another pauses too, so
+// that the new thread reads at once and its reads spread over the rest of the start-up whatever
+// the timing: a change on one thread while another reads falls between that thread's reads
+// every time, not only when the turns happen to fall so.
 #include <cstdio>
 #include <cstring>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace {
@@ -16,6 +18,8 @@ namespace {
 int traceFile = -1;
 // Fontconfig's loading, some 230 reads, spreads over some 50 ms.
 constexpr useconds_t kPauseMicroseconds = 200;
+// Long enough for a new thread to make its first reads.
+constexpr useconds_t kStartPauseMicroseconds = 2000;
 
 template<typename Function> Function next(const char* name) {
     return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
@@ -75,6 +79,16 @@ int putenv(char* text) {
     trace("write", text);
     const int result = real(text);
     trace("written", text);
+    return result;
+}
+
+int pthread_create(
+    pthread_t* thread, const pthread_attr_t* attributes, void* (*start)(void*), void* argument) {
+    static const auto real
+        = next<int (*)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*)>(
+            "pthread_create");
+    const int result = real(thread, attributes, start, argument);
+    usleep(kStartPauseMicroseconds);
     return result;
 }
 

@@ -2,8 +2,8 @@
 # Started as a desktop's launcher starts it (DESKTOP_STARTUP_ID set) and kept to one processor,
 # where its threads take turns: no thread changes the environment between another thread's
 # reads of it (glibc allows no change beside a read on another thread), as traced by a preloaded
-# getenv/setenv/unsetenv tracer, and the launcher's start-up notice ends when the window maps
-# (the "remove" message on the root window). Several starts, as the turns fall differently.
+# getenv/setenv/unsetenv tracer, the window names the start for the window manager, and the
+# launcher's start-up notice ends when the window maps (the "remove" message on the root window). Several starts, as the turns fall differently.
 # Usage: scripts/with-xvfb startup_environment.sh PATH_TO_HUEMILL TRACER_LIBRARY NOTICE_WATCHER
 set -euo pipefail
 program=${1:?usage: startup_environment.sh PATH_TO_HUEMILL TRACER_LIBRARY NOTICE_WATCHER}
@@ -37,7 +37,9 @@ for round in 1 2 3 4 5 6 7 8; do
     DESKTOP_STARTUP_ID=$startup_id HUEMILL_ENVIRONMENT_TRACE=$trace LD_PRELOAD=$tracer \
         taskset -c 0 "$program" &
     pid=$!
-    window_named '^Huemill - Final Beta$' > /dev/null
+    main=$(window_named '^Huemill - Final Beta$')
+    check "start named on the window, start $round" "_NET_STARTUP_ID(UTF8_STRING) = \"$startup_id\"" \
+        "$(xprop -id "$main" _NET_STARTUP_ID)"
     removed=no
     for _ in $(seq 100); do
         grep -qxF "remove: ID=$startup_id" "$work/notices" && { removed=yes; break; }
