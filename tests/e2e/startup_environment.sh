@@ -34,7 +34,9 @@ overlapping_writes() { # trace file
 for round in 1 2 3 4 5 6 7 8; do
     startup_id="huemill-start-$round-$$_TIME$(date +%s)"
     trace=$work/trace.$round
+    # A sanitizer's runtime, in a build with one, then comes after the tracer.
     DESKTOP_STARTUP_ID=$startup_id HUEMILL_ENVIRONMENT_TRACE=$trace LD_PRELOAD=$tracer \
+        ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 \
         taskset -c 0 "$program" &
     pid=$!
     main=$(window_named '^Huemill - Final Beta$')
