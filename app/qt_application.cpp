@@ -102,6 +102,8 @@ std::string describeFailure() {
     return "huemill: cannot open a window: " + reason + "\n";
 }
 
+} // namespace
+
 void chooseQtPlatform() {
     // The program draws nothing with OpenGL; not loading it saves start-up time and memory.
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
@@ -112,12 +114,9 @@ void chooseQtPlatform() {
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
-} // namespace
-
 std::unique_ptr<QApplication> createApplication(int argc, char** argv) {
     programName = argc > 0 && argv[0] ? argv[0] : "huemill";
     qtArguments[0] = programName.data();
-    chooseQtPlatform();
     failureLine = describeFailure();
     const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
     holdStandardError();

@@ -2,7 +2,8 @@
 // or on the offscreen platform when there is none, with a platform whose file dialogs answer
 // with a path set beforehand and whose message boxes are recorded instead of shown, so that a
 // benchmark never waits for a user. waitForPaint processes events until the window has painted,
-// settle until it has painted whatever there was to paint.
+// settle until it has painted whatever there was to paint, waitUntilIdle until the program has
+// had nothing to do for a while, as its event loop would be after a user's action.
 #pragma once
 
 #include "app/qt_application.h"
@@ -12,7 +13,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 #include <vector>
 
@@ -23,6 +26,7 @@ namespace huemill::bench {
 inline std::unique_ptr<QApplication> createBenchApplication(int& argc, char** argv) {
     if (!qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    chooseQtPlatform();
     return createApplication(argc, argv);
 }
 
@@ -50,6 +54,19 @@ public:
 
 private:
     QtDesktop m_desktop;
+};
+
+// Counts every event the main thread delivers, to any object but the one it is told to leave out.
+class EventCounter : public QObject {
+public:
+    int events = 0;
+    const QObject* leftOut = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent*) override {
+        events += watched != leftOut;
+        return false;
+    }
 };
 
 // Counts the update requests the window's painting runs on; each one repaints what changed.
@@ -81,6 +98,29 @@ struct BenchWindow {
             before = paints.requests;
             QApplication::processEvents();
         } while (paints.requests != before);
+    }
+
+    // Runs the event loop as the program runs it until a whole quiet period has passed without an
+    // event: what an action left for later (timers, posted events, repaints, the questions a
+    // screen reader asks back over the accessibility bus) has run too. The quiet periods cost no
+    // processor time.
+    void waitUntilIdle() {
+        static constexpr int kQuietMs = 20;
+        QEventLoop loop;
+        QTimer check;
+        check.setInterval(kQuietMs);
+        EventCounter counter;
+        counter.leftOut = &check;
+        int before = -1;
+        QObject::connect(&check, &QTimer::timeout, [&] {
+            if (counter.events == before)
+                loop.quit();
+            before = counter.events;
+        });
+        QApplication::instance()->installEventFilter(&counter);
+        check.start();
+        loop.exec();
+        QApplication::instance()->removeEventFilter(&counter);
     }
 
     // Gives false when no paint came within a second.

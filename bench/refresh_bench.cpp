@@ -1,6 +1,8 @@
 // One refresh cycle in the headless models: a red scroll bar step with its nested passes, ending
 // in the list's name lookup, with an empty list and with a full one (32,767 entries). Prints how
-// the full list's cycle compares with the empty one's.
+// the full list's cycle compares with the empty one's. The limit is held on the cycle's
+// instruction counts (scripts/bench counts them with callgrind), which the machine's load does
+// not move; these times are printed beside them.
 #include "bench/bench_list.h"
 #include "bench/median_reporter.h"
 #include "tests/support/fake_platform.h"
@@ -47,8 +49,7 @@ int main(int argc, char* argv[]) {
     const auto full = reporter.seconds("scrollBarStep/32767");
     if (!empty || !full)
         return 1;
-    std::printf("refresh cycle, medians: %.0f ns empty, %.0f ns with 32,767 entries, ratio %.3f "
-                "(limit 1.10)\n",
+    std::printf("refresh cycle, medians: %.0f ns empty, %.0f ns with 32,767 entries, ratio %.3f\n",
         *empty * 1e9, *full * 1e9, *full / *empty);
     return 0;
 }

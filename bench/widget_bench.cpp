@@ -4,7 +4,8 @@
 // changed or the whole window. Then every list action on each shape of full list (bench_list.h):
 // a bar step onto a listed colour, a choice in the name box, a double-click on a table row, an
 // add, a delete of the first entry, a load and a save, timed in CPU time of the whole process
-// (Qt's threads, such as its accessibility bus connection, included). Run under
+// (Qt's threads, such as its accessibility bus connection, included) from the user's input until
+// the program is idle again, with everything the action left for later run. Run under
 // scripts/with-atspi, it times what a screen reader user gets.
 #include "bench/bench_list.h"
 #include "bench/bench_window.h"
@@ -106,13 +107,20 @@ void configure(benchmark::internal::Benchmark* benchmark) {
 BENCHMARK_CAPTURE(widgetStep, changed, Repaint::Changed)->Apply(configure);
 BENCHMARK_CAPTURE(widgetStep, whole, Repaint::Whole)->Apply(configure);
 
-// One list action: what sets it up (not timed) and the action itself (timed). Both go through
-// the widgets where a user would act, and the window settles after each.
+// One list action: what sets it up (not timed) and the action itself (timed), and the most CPU
+// time the action may take. Both go through the widgets where a user would act, and the window
+// settles after each.
 struct ListAction {
     const char* name;
     void (*setUp)(bench::BenchWindow&, ListShape, int iteration);
     void (*act)(bench::BenchWindow&, ListShape, int iteration);
+    double limitMs;
 };
+
+// One 60 Hz frame for any action; a quarter of it for the steps and choices a user repeats
+// quickly, and for the add.
+constexpr double kFrameMs = 16;
+constexpr double kQuickMs = 4;
 
 template<class Widget> Widget& widgetOf(bench::BenchWindow& shown, const char* name) {
     auto* widget = shown.window.findChild<Widget*>(QString::fromLatin1(name));
@@ -187,7 +195,7 @@ void removeLastEntry(bench::BenchWindow& shown, ListShape shape, int) {
 }
 
 void clickAdd(bench::BenchWindow& shown, ListShape, int) {
-    widgetOf<QAbstractButton>(shown, "AddToLstBtn").click();
+    QTest::mouseClick(&widgetOf<QAbstractButton>(shown, "AddToLstBtn"), Qt::LeftButton);
 }
 
 // Entry 0 chosen and its name on display. Where the name lookup moves the selection on to a
@@ -204,7 +212,7 @@ void chooseFirstEntry(bench::BenchWindow& shown, ListShape shape, int) {
 }
 
 void clickDelete(bench::BenchWindow& shown, ListShape, int) {
-    widgetOf<QAbstractButton>(shown, "DelFrLstBtn").click();
+    QTest::mouseClick(&widgetOf<QAbstractButton>(shown, "DelFrLstBtn"), Qt::LeftButton);
 }
 
 // The other pair of the shape than the one on display, so that the load changes every entry.
@@ -225,13 +233,13 @@ void saveList(bench::BenchWindow& shown, ListShape, int) {
 }
 
 const ListAction kListActions[] = {
-    { "bar step", stepOffEntry, stepOntoEntry },
-    { "name box", noSetUp, chooseEntry },
-    { "dbl-click", noSetUp, doubleClickRow },
-    { "add", removeLastEntry, clickAdd },
-    { "delete", chooseFirstEntry, clickDelete },
-    { "load", chooseOtherPair, loadList },
-    { "save", chooseSavedFile, saveList },
+    { "bar step", stepOffEntry, stepOntoEntry, kQuickMs },
+    { "name box", noSetUp, chooseEntry, kQuickMs },
+    { "dbl-click", noSetUp, doubleClickRow, kQuickMs },
+    { "add", removeLastEntry, clickAdd, kQuickMs },
+    { "delete", chooseFirstEntry, clickDelete, kFrameMs },
+    { "load", chooseOtherPair, loadList, kFrameMs },
+    { "save", chooseSavedFile, saveList, kFrameMs },
 };
 
 void listAction(benchmark::State& state, ListShape shape, const ListAction* action) {
@@ -240,15 +248,15 @@ void listAction(benchmark::State& state, ListShape shape, const ListAction* acti
         state.SkipWithError("the window was not shown");
         return;
     }
-    shown.settle();
+    shown.waitUntilIdle();
     int iteration = 0;
     for (auto _ : state) {
         state.PauseTiming();
         action->setUp(shown, shape, iteration);
-        shown.settle();
+        shown.waitUntilIdle();
         state.ResumeTiming();
         action->act(shown, shape, iteration);
-        shown.settle();
+        shown.waitUntilIdle();
         ++iteration;
     }
     if (!shown.platform.messages.empty()) {
@@ -300,36 +308,48 @@ void writeShapeFiles(const std::string& folder) {
     *savedFile = folder + "/saved.clr";
 }
 
+// Prints the figures and gives 1 when one is missing or over its limit.
 int printFigures(const bench::MedianReporter& reporter) {
+    int over = 0;
     std::printf("widget step on %s, medians:\n", qPrintable(QApplication::platformName()));
     for (const char* repaint : { "changed", "whole" }) {
         const auto empty = reporter.seconds(std::string("widgetStep/") + repaint + "/0");
         const auto full = reporter.seconds(std::string("widgetStep/") + repaint + "/32767");
-        if (!empty || !full)
-            return 1;
-        std::printf("  repaint of %-7s %7.3f ms empty, %7.3f ms with 32,767 entries (limit 16)\n",
-            repaint, *empty * 1e3, *full * 1e3);
+        if (!empty || !full) {
+            std::printf("  repaint of %-7s not measured\n", repaint);
+            ++over;
+            continue;
+        }
+        over += *full * 1e3 > kFrameMs;
+        std::printf("  repaint of %-7s %7.3f ms empty, %7.3f ms with 32,767 entries (limit %g)\n",
+            repaint, *empty * 1e3, *full * 1e3, kFrameMs);
     }
     std::printf("\nlist actions with 32,767 entries, accessibility %s: CPU ms per action, "
-                "medians (limit 16)\n%-28s",
+                "medians\n%-28s",
         QAccessible::isActive() ? "on" : "off", "");
     for (const ListAction& action : kListActions)
         std::printf(" %9s", action.name);
+    std::printf("\n%-28s", "limit");
+    for (const ListAction& action : kListActions)
+        std::printf(" %9.2f", action.limitMs);
     std::printf("\n");
-    int over = 0;
     for (const ListShape shape : bench::kListShapes) {
         std::printf("%-28s", bench::shapeLabel(shape));
         for (const ListAction& action : kListActions) {
             const auto cpu = reporter.cpuSeconds(listActionName(shape, action) + "/");
-            if (!cpu)
-                return 1;
-            over += *cpu >= 16e-3;
-            std::printf(" %9.2f", *cpu * 1e3);
+            if (!cpu) {
+                std::printf(" %9s", "-");
+                ++over;
+                continue;
+            }
+            const bool overLimit = *cpu * 1e3 > action.limitMs;
+            over += overLimit;
+            std::printf(" %8.2f%c", *cpu * 1e3, overLimit ? '!' : ' ');
         }
         std::printf("\n");
     }
-    std::printf("cells at or over the limit: %d\n", over);
-    return 0;
+    std::printf("figures not measured (-) or over their limit (!): %d\n", over);
+    return over > 0 ? 1 : 0;
 }
 
 } // namespace
@@ -337,6 +357,8 @@ int printFigures(const bench::MedianReporter& reporter) {
 
 int main(int argc, char* argv[]) {
     const auto application = huemill::bench::createBenchApplication(argc, argv);
+    // A field's blinking cursor is no part of any action, and would break the quiet periods.
+    QApplication::setCursorFlashTime(0);
     std::map<int, std::unique_ptr<huemill::bench::BenchWindow>> windows;
     huemill::windows = &windows;
     std::map<huemill::bench::ListShape, huemill::ShapeFiles> shapeFiles;
