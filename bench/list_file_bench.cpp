@@ -2,8 +2,8 @@
 // the File menu of the real window, the views' updates and repaint included, against reading
 // and splitting the same files' bytes alone, in one run. A save makes every sync a save does
 // (both files, its record and note, the pair's folder three times and the state folder twice),
-// in a folder under /tmp, which should be on a local disk. Two list pairs of the same shape are loaded in turn, so that every load changes
-// every entry.
+// in a folder under /tmp, which should be on a local disk. Two list pairs of the same shape are
+// loaded in turn, so that every load changes every entry.
 #include "bench/bench_list.h"
 #include "bench/bench_window.h"
 #include "bench/median_reporter.h"

@@ -303,12 +303,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             || error.message() == "Unable to insert a line");
         loaded = error.message() != "Cannot open file " + names;
     }
-    // Only a record the program could have written promises a whole pair; one patched, cut, moved
-    // or contradicted by the disk promises only that nothing outside the folder changes.
+    // Only a record the program could have written, where the program finds it, promises a whole
+    // pair on disk (a live saver's step is its own, and a load only reads it through); one
+    // patched, cut, moved, out of reach or contradicted by the disk promises only that nothing
+    // outside the folder changes.
     const bool faithful = !another && !(second & (kPatched | kOtherPair | kTemporariesOfAnother))
-        && !(third & (kRecordIsALink | kTargetOutside | kNoRecord | kRecordCut))
+        && !(third & (kRecordIsALink | kTargetOutside | kNoRecord | kRecordCut | kNoStateHome))
         && !(fourth & (kStateOpenToOthers | kWrongFolder | kOldTextChanged | kWrittenPartly))
-        && !(first & kNamesTemporaryGone) && (!(first & kWrongKey) || (second & kJournal))
+        && !(first & (kNamesTemporaryGone | kLiveSaver))
+        && (!(first & kWrongKey) || (second & kJournal))
         && ((first & kReady) || !(first & (kNamesRenamed | kValuesRenamed)))
         && (!(third & kValuesLinkedOut) || !(first & (kNamesRenamed | kValuesRenamed)))
         && (!(second & kJournal)
