@@ -27,20 +27,13 @@ namespace {
 WaitOnThisThread thisThread;
 
 namespace fs = std::filesystem;
+using testing::entries;
 
 constexpr uid_t kOtherUser = 65534; // nobody
 constexpr char kOldNames[] = "Old\r\n";
 constexpr char kOldValues[] = "#010203\r\n\r\n";
 constexpr char kNewNames[] = "Sky\r\n";
 constexpr char kNewValues[] = "#87CEEB\r\n\r\n";
-
-std::vector<std::string> entries(const std::string& where) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(where))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 class SharingTest : public testing::ListFormTest {
 protected:

@@ -27,6 +27,7 @@ namespace {
 WaitOnThisThread thisThread;
 
 namespace fs = std::filesystem;
+using testing::entries;
 using Lines = std::vector<SharedText>;
 
 // One system call of a save: its name, and the file it worked on (the folder, for a rename or
@@ -126,14 +127,6 @@ void save(const std::string& names, const List& list) {
 
 std::string describe(const List& list) {
     return list == kOld ? "the old pair" : list == kNew ? "the new pair" : "a mixed pair";
-}
-
-std::vector<std::string> entries(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 // Runs an action in a child process, killed after the given step; whether it was killed.

@@ -37,6 +37,7 @@ namespace {
 WaitOnThisThread thisThread;
 
 namespace fs = std::filesystem;
+using testing::entries;
 using Lines = std::vector<SharedText>;
 
 constexpr uid_t kUser = 54322;
@@ -46,14 +47,6 @@ const Lines kNames { "Sky" };
 const Lines kValues { "#87CEEB", "" };
 constexpr char kNamesBytes[] = "Sky\r\n";
 constexpr char kValuesBytes[] = "#87CEEB\r\n\r\n";
-
-std::vector<std::string> entries(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 struct stat statusOf(const std::string& path) {
     struct stat status { };
