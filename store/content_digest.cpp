@@ -18,6 +18,17 @@ class Hasher {
 public:
     void add(std::string_view bytes) {
         m_size += bytes.size();
+        // Whole words straight from the bytes while no partial word is held: the same digest as
+        // word by word through the buffer, without the copy.
+        if (m_held == 0) {
+            const std::size_t whole = bytes.size() - bytes.size() % sizeof(std::uint64_t);
+            for (std::size_t at = 0; at < whole; at += sizeof(std::uint64_t)) {
+                std::uint64_t word;
+                std::memcpy(&word, bytes.data() + at, sizeof word);
+                mix(word);
+            }
+            bytes.remove_prefix(whole);
+        }
         while (!bytes.empty()) {
             const std::size_t taken = std::min(bytes.size(), m_word.size() - m_held);
             std::memcpy(m_word.data() + m_held, bytes.data(), taken);
@@ -36,11 +47,14 @@ public:
     }
 
 private:
+    void mix(std::uint64_t word) {
+        m_hash = (m_hash ^ word) * kPrime;
+        m_hash ^= m_hash >> 29;
+    }
     void mixWord() {
         std::uint64_t word;
         std::memcpy(&word, m_word.data(), sizeof word);
-        m_hash = (m_hash ^ word) * kPrime;
-        m_hash ^= m_hash >> 29;
+        mix(word);
         m_held = 0;
     }
 
