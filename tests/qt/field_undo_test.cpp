@@ -50,15 +50,7 @@ void paste(QLineEdit& field, const QString& text) {
 }
 
 void dropAtEnd(QLineEdit& field, const QString& text) {
-    QMimeData dropped;
-    dropped.setText(text);
-    const QPoint at(field.width() - 2, field.height() / 2);
-    QDragEnterEvent enter(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&field, &enter);
-    QDragMoveEvent move(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&field, &move);
-    QDropEvent drop(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&field, &drop);
+    testing::dropText(field, QPoint(field.width() - 2, field.height() / 2), text);
 }
 
 // The end of the selection away from the caret; the caret itself when nothing is selected.

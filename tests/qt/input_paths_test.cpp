@@ -149,15 +149,8 @@ private slots:
         QCOMPARE(m_shown->form.Edit1.text(), Text("#0CFFFF"));
 
         auto* gval = m_shown->widget<QLineEdit>("Gval");
-        QMimeData dropped;
-        dropped.setText(QStringLiteral("7\r\n8"));
-        const QPoint at(gval->width() - 2, gval->height() / 2);
-        QDragEnterEvent enter(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(gval, &enter);
-        QDragMoveEvent move(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(gval, &move);
-        QDropEvent drop(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(gval, &drop);
+        testing::dropText(
+            *gval, QPoint(gval->width() - 2, gval->height() / 2), QStringLiteral("7\r\n8"));
         // "2557" wraps at 256 to 253; the field shows what its model made of the drop.
         QCOMPARE(m_shown->form.Gval.text(), Text("253"));
         QCOMPARE(gval->text(), QStringLiteral("253"));

@@ -202,18 +202,11 @@ private slots:
         expectRefused("context menu's Paste");
         QCOMPARE(field->cursorPosition(), 1);
 
-        QMimeData dropped;
-        dropped.setText(word);
-        const QPoint at(2, field->height() / 2);
-        QDragEnterEvent enter(at, Qt::MoveAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(field, &enter);
-        QDragMoveEvent move(at, Qt::MoveAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(field, &move);
-        QDropEvent drop(at, Qt::MoveAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(field, &drop);
+        const Qt::DropAction taken
+            = testing::dropText(*field, QPoint(2, field->height() / 2), word, Qt::MoveAction);
         expectRefused("drop");
         // The source of a move keeps its text.
-        QCOMPARE(drop.dropAction(), Qt::IgnoreAction);
+        QCOMPARE(taken, Qt::IgnoreAction);
 
         QInputMethodEvent commit;
         commit.setCommitString(word);
@@ -366,15 +359,8 @@ private slots:
             QGuiApplication::clipboard()->setText(letter);
             QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
         } else if (way == u"drop") {
-            QMimeData dropped;
-            dropped.setText(letter);
-            const QPoint at = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
-            QDragEnterEvent enter(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(field, &enter);
-            QDragMoveEvent move(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(field, &move);
-            QDropEvent drop(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(field, &drop);
+            testing::dropText(
+                *field, field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center(), letter);
         } else if (way == u"commit") {
             QInputMethodEvent commit;
             commit.setCommitString(letter);

@@ -14,6 +14,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -61,6 +62,21 @@ struct ShownWindow {
 };
 
 // Opens a field's right-click menu as a right click near its left end does; null when none opens.
+// Drags a text over a widget and drops it at a point, as a drag from another program does; gives
+// the action the widget took the drop with (none where it refused it).
+inline Qt::DropAction dropText(
+    QWidget& target, QPoint at, const QString& text, Qt::DropAction action = Qt::CopyAction) {
+    QMimeData dropped;
+    dropped.setText(text);
+    QDragEnterEvent enter(at, action, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &enter);
+    QDragMoveEvent move(at, action, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &move);
+    QDropEvent drop(at, action, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &drop);
+    return drop.dropAction();
+}
+
 inline QMenu* openContextMenu(QWidget* field) {
     field->setFocus();
     const QPoint at(4, field->height() / 2);
