@@ -24,13 +24,33 @@ RadioButton& targetRadioButton(Form1Controls& form, const SampleTarget& target) 
     return form.Form1.control<RadioButton>(target.radioButton);
 }
 
-void paintSample(Form1Controls& form, const SampleTarget& target, Color color) {
+namespace {
+
+Control& sampleOfKind(Form1Controls& form, const SampleTarget& target) {
     switch (target.shows) {
     case SampleShows::Fill:
-        form.Form1.control<Shape>(target.sample).setBrushColor(color);
+        return form.Form1.control<Shape>(target.sample);
+    case SampleShows::TextColor:
+        return form.Form1.control<Label>(target.sample);
+    }
+    throw std::logic_error("the sample " + std::string(target.sample) + " is of no kind");
+}
+
+} // namespace
+
+TargetSample::TargetSample(Form1Controls& form, const SampleTarget& target)
+    : m_shows(target.shows)
+    , m_sample(sampleOfKind(form, target)) {
+}
+
+void TargetSample::paint(Color color) const {
+    // The constructor found the sample by this kind.
+    switch (m_shows) {
+    case SampleShows::Fill:
+        static_cast<Shape&>(m_sample).setBrushColor(color);
         return;
     case SampleShows::TextColor:
-        form.Form1.control<Label>(target.sample).setFontColor(color);
+        static_cast<Label&>(m_sample).setFontColor(color);
         return;
     }
 }

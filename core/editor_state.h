@@ -13,6 +13,8 @@
 
 namespace huemill {
 
+class Control;
+
 struct EditorState {
     Color currentColor = kBlack;
     // Which sample the editing applies to: row activeTarget - 1 of kSampleTargets.
@@ -27,7 +29,7 @@ struct EditorState {
 };
 
 // How a sample shows its colour, which also tells what control it is and how the user picks it.
-// A new kind is one name here and one case in paintSample.
+// A new kind is one name here and one case in TargetSample::paint.
 enum class SampleShows {
     Fill, // a shape's fill; pressing a mouse button on it chooses the sample
     TextColor, // a label's text colour; a click on it chooses the sample
@@ -57,7 +59,19 @@ const SampleTarget* sampleTarget(int target);
 // button of the window.
 RadioButton& targetRadioButton(Form1Controls& form, const SampleTarget& target);
 
-// Shows a colour on the target's sample.
-void paintSample(Form1Controls& form, const SampleTarget& target, Color color);
+// A target's sample as the window holds it, found once by the name and kind of its row, so that
+// a refresh paints it without looking it up. Throws std::logic_error naming the sample when it is
+// no control of the window or not of its row's kind.
+class TargetSample {
+public:
+    TargetSample(Form1Controls& form, const SampleTarget& target);
+
+    // Shows a colour on the sample.
+    void paint(Color color) const;
+
+private:
+    SampleShows m_shows;
+    Control& m_sample;
+};
 
 } // namespace huemill

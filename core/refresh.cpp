@@ -14,6 +14,8 @@ Refresh::Refresh(Form1Controls& form, EditorState& state, ListEntryMatch& listMa
     : m_form(form)
     , m_state(state)
     , m_listMatch(listMatch) {
+    for (const SampleTarget& target : kSampleTargets)
+        m_samples.emplace_back(form, target);
 }
 
 void Refresh::FormCreate() {
@@ -51,7 +53,7 @@ void Refresh::paintActiveSample() {
     const SampleTarget* target = sampleTarget(m_state.activeTarget);
     if (!target)
         return;
-    paintSample(m_form, *target, m_state.currentColor);
+    m_samples[static_cast<std::size_t>(m_state.activeTarget - 1)].paint(m_state.currentColor);
     m_state.*target->storedColor = m_state.currentColor;
 }
 

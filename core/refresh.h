@@ -9,6 +9,8 @@
 #include "core/list_entry_match.h"
 #include "form/form1_controls.h"
 
+#include <vector>
+
 namespace huemill {
 
 class Refresh {
@@ -37,6 +39,8 @@ private:
     Form1Controls& m_form;
     EditorState& m_state;
     ListEntryMatch& m_listMatch;
+    // Row k - 1 of kSampleTargets' sample.
+    std::vector<TargetSample> m_samples;
 };
 
 } // namespace huemill
