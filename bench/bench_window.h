@@ -59,14 +59,19 @@ private:
 // Counts every event the main thread delivers, to any object but the one it is told to leave out.
 class EventCounter : public QObject {
 public:
+    explicit EventCounter(const QObject& leftOut)
+        : m_leftOut(&leftOut) { }
+
     int events = 0;
-    const QObject* leftOut = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent*) override {
-        events += watched != leftOut;
+        events += watched != m_leftOut;
         return false;
     }
+
+private:
+    const QObject* m_leftOut;
 };
 
 // Counts the update requests the window's painting runs on; each one repaints what changed.
@@ -103,17 +108,22 @@ struct BenchWindow {
     // Runs the event loop as the program runs it until a whole quiet period has passed without an
     // event: what an action left for later (timers, posted events, repaints, the questions a
     // screen reader asks back over the accessibility bus) has run too. The quiet periods cost no
-    // processor time.
-    void waitUntilIdle() {
+    // processor time. Gives false when the program never went quiet within a few seconds, as it
+    // would not with a timer of its own running.
+    bool waitUntilIdle() {
         static constexpr int kQuietMs = 20;
+        static constexpr qint64 kLongestMs = 5000;
         QEventLoop loop;
         QTimer check;
         check.setInterval(kQuietMs);
-        EventCounter counter;
-        counter.leftOut = &check;
+        EventCounter counter(check);
+        QElapsedTimer waited;
+        waited.start();
         int before = -1;
+        bool quiet = false;
         QObject::connect(&check, &QTimer::timeout, [&] {
-            if (counter.events == before)
+            quiet = counter.events == before;
+            if (quiet || waited.elapsed() > kLongestMs)
                 loop.quit();
             before = counter.events;
         });
@@ -121,6 +131,7 @@ struct BenchWindow {
         check.start();
         loop.exec();
         QApplication::instance()->removeEventFilter(&counter);
+        return quiet;
     }
 
     // Gives false when no paint came within a second.

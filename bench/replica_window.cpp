@@ -1,6 +1,7 @@
 // The yardstick the program's start-up is held to: Huemill's main window written by hand in
 // plain Qt, with the same controls in the same places, the same captions and the same fonts,
-// and no logic behind any of them. A program with this window can start no faster than this.
+// and no logic behind any of them: what Qt itself charges for this window, fonts and first paint
+// included, loaded on the main thread as a plain Qt program loads them.
 #include <QApplication>
 #include <QFrame>
 #include <QGroupBox>

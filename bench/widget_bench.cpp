@@ -248,17 +248,19 @@ void listAction(benchmark::State& state, ListShape shape, const ListAction* acti
         state.SkipWithError("the window was not shown");
         return;
     }
-    shown.waitUntilIdle();
+    bool quiet = shown.waitUntilIdle();
     int iteration = 0;
     for (auto _ : state) {
         state.PauseTiming();
         action->setUp(shown, shape, iteration);
-        shown.waitUntilIdle();
+        quiet = shown.waitUntilIdle() && quiet;
         state.ResumeTiming();
         action->act(shown, shape, iteration);
-        shown.waitUntilIdle();
+        quiet = shown.waitUntilIdle() && quiet;
         ++iteration;
     }
+    if (!quiet)
+        state.SkipWithError("the program never went quiet after the action");
     if (!shown.platform.messages.empty()) {
         state.SkipWithError(("a message box was shown: " + shown.platform.messages[0]).c_str());
         shown.platform.messages.clear();
