@@ -77,11 +77,16 @@ bool SingleLineEdit::typesRefusedText(const QKeyEvent& event) const {
 }
 
 bool SingleLineEdit::holdsWith(const QString& text) const {
+    if (!hasSelectedText())
+        return holdsInsertedAt(text, cursorPosition());
     QString after = this->text();
-    if (hasSelectedText())
-        after.replace(selectionStart(), selectionLength(), text);
-    else
-        after.insert(cursorPosition(), text);
+    after.replace(selectionStart(), selectionLength(), text);
+    return fieldStateOf(m_codePage, shownBytes(), after, 0, 0).has_value();
+}
+
+bool SingleLineEdit::holdsInsertedAt(const QString& text, int position) const {
+    QString after = this->text();
+    after.insert(position, text);
     return fieldStateOf(m_codePage, shownBytes(), after, 0, 0).has_value();
 }
 
@@ -281,7 +286,7 @@ void SingleLineEdit::dropEvent(QDropEvent* event) {
     QMimeData line;
     line.setText(singleLineText(event->mimeData()->text()));
     // Refused, so that a drag that moves the text leaves it where it came from.
-    if (!codePageHolds(m_codePage, line.text())) {
+    if (!holdsInsertedAt(line.text(), cursorPositionAt(event->position().toPoint()))) {
         signalRefusal();
         event->setDropAction(Qt::IgnoreAction);
         event->ignore();

@@ -79,6 +79,8 @@ private:
     // Whether the code page holds the field's text with text in place of the selection, or put
     // at the caret: a mark typed after its letter is held with it.
     bool holdsWith(const QString& text) const;
+    // The same for text put at a position, as a drop puts it.
+    bool holdsInsertedAt(const QString& text, int position) const;
     std::optional<FieldState> toModel(const QString& text, int anchor, int caret) const;
     void takeOutsideText(const QString& text);
 

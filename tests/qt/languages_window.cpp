@@ -225,9 +225,9 @@ private slots:
     }
 
     // Typed by keys (dead keys give the letter precomposed, some layouts the marks one by one),
-    // committed by an input method or pasted, a Vietnamese letter that 1258 holds as a letter
-    // and a tone mark goes in as those bytes and shows composed; no step leaves a word with a
-    // letter missing, and nothing rings.
+    // dropped, committed by an input method or pasted, a Vietnamese letter that 1258 holds as a
+    // letter and a tone mark goes in as those bytes and shows composed; no step leaves a word with
+    // a letter missing, and nothing rings.
     void lettersWithMarksAreTakenWhole_data() {
         QTest::addColumn<QString>("way");
         QTest::addColumn<QStringList>("steps");
@@ -239,6 +239,10 @@ private slots:
             << QList<QByteArray> { "H", "H\xF4\xCC", "H\xF4\xCCn", "H\xF4\xCCng" } << hong;
         QTest::newRow("keys, mark by mark")
             << "type" << QStringList { "H", "o", "\u0302", "\u0300", "n", "g" }
+            << QList<QByteArray> { "H", "Ho", "H\xF4", "H\xF4\xCC", "H\xF4\xCCn", "H\xF4\xCCng" }
+            << hong;
+        QTest::newRow("drops, mark by mark")
+            << "drop" << QStringList { "H", "o", "\u0302", "\u0300", "n", "g" }
             << QList<QByteArray> { "H", "Ho", "H\xF4", "H\xF4\xCC", "H\xF4\xCCn", "H\xF4\xCCng" }
             << hong;
         QTest::newRow("input method")
@@ -274,6 +278,9 @@ private slots:
                 QInputMethodEvent commit;
                 commit.setCommitString(steps[step]);
                 QApplication::sendEvent(field, &commit);
+            } else if (way == u"drop") {
+                testing::dropText(*field,
+                    field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center(), steps[step]);
             } else {
                 QGuiApplication::clipboard()->setText(steps[step]);
                 QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
@@ -333,7 +340,8 @@ private slots:
         QTest::addColumn<QString>("way");
         QTest::addColumn<int>("start");
         for (const char* way : { "type", "paste", "drop", "commit", "accessibility" }) {
-            for (int start = 252; start <= 255; ++start)
+            constexpr auto kLongest = static_cast<int>(Form1Controls::kMaxNameLength);
+            for (int start = kLongest - 3; start <= kLongest; ++start)
                 QTest::addRow("%s at %d", way, start) << QString::fromLatin1(way) << start;
         }
     }
