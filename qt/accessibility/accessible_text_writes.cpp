@@ -8,7 +8,6 @@
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QTimer>
 #include <algorithm>
 #include <optional>

@@ -1,9 +1,9 @@
 #include "qt/accessibility/combo_box_accessible.h"
 
-#include "qt/accessibility/accessible_factory.h"
 #include "qt/widgets/combo_box_widget.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAccessibleWidget>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -92,7 +92,7 @@ QAccessibleInterface* describeComboBox(const QString& className, QObject* object
 } // namespace
 
 void installComboBoxAccessibility() {
-    installAccessibleFactory(&describeComboBox);
+    QAccessible::installFactory(&describeComboBox);
 }
 
 } // namespace huemill

@@ -1,10 +1,10 @@
 #include "qt/accessibility/frame_roles.h"
 
-#include "qt/accessibility/accessible_factory.h"
 #include "qt/desktop/help_viewer.h"
 #include "qt/widgets/frame_widgets.h"
 #include "qt/widgets/shape_widget.h"
 
+#include <QAccessible>
 #include <QAccessibleWidget>
 
 namespace huemill {
@@ -43,7 +43,7 @@ QAccessibleInterface* describeFrame(const QString& className, QObject* object) {
 } // namespace
 
 void installFrameRoles() {
-    installAccessibleFactory(&describeFrame);
+    QAccessible::installFactory(&describeFrame);
 }
 
 } // namespace huemill

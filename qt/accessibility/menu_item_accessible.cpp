@@ -1,6 +1,5 @@
 #include "qt/accessibility/menu_item_accessible.h"
 
-#include "qt/accessibility/accessible_factory.h"
 #include "qt/widgets/control_view.h"
 
 #include <QAccessible>
@@ -117,7 +116,7 @@ QAccessibleInterface* describeMenuItem(const QString& className, QObject* object
 } // namespace
 
 void installMenuItemAccessibility() {
-    installAccessibleFactory(&describeMenuItem);
+    QAccessible::installFactory(&describeMenuItem);
 }
 
 } // namespace huemill
