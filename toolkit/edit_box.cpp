@@ -17,6 +17,9 @@ void EditBox::copySelectionToClipboard() {
 }
 
 void EditBox::userEdit(const FieldEdit& edit) {
+    // Only the program writes a read-only box, whatever reaches the field on screen.
+    if (m_readOnly)
+        return;
     app().runUnit([&] {
         if (!replaceEditedText(edit.after.text))
             return;

@@ -14,9 +14,9 @@ EditBoxWidget::EditBoxWidget(EditBox& model, QWidget* parent)
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
         const bool outer = m_userEditing;
         m_userEditing = true;
-        // A read-only box takes no edit; only a text set from outside can reach here. A text
-        // the code page cannot hold is refused: the field shows the model's text again.
-        if (const auto edit = userEdit(text); edit && !m_model.readOnly())
+        // A text the code page cannot hold is refused, as the model refuses any edit of a
+        // read-only box: the field shows the model's text again.
+        if (const auto edit = userEdit(text))
             m_model.userEdit(*edit);
         showModel();
         m_userEditing = outer;

@@ -125,7 +125,7 @@ TEST_F(EditUndoRulesTest, AnEditThatLeavesTheTextAsItWasKeepsTheStep) {
     EXPECT_EQ(edit.userUndo(at(longest, 0)), at("", 0));
 }
 
-TEST_F(EditUndoRulesTest, AReadOnlyBoxTakesNoUndo) {
+TEST_F(EditUndoRulesTest, AReadOnlyBoxTakesNoEditAndNoUndo) {
     EditBox edit { app, "edit" };
     edit.userEdit(typing(at("", 0), "7"));
     edit.setReadOnly(true);
@@ -133,6 +133,7 @@ TEST_F(EditUndoRulesTest, AReadOnlyBoxTakesNoUndo) {
     edit.onChange = [&] { ++changes; };
     EXPECT_FALSE(edit.undoAvailable());
     EXPECT_EQ(edit.userUndo(at("7", 1)), std::nullopt);
+    edit.userEdit(typing(at("7", 1), "8"));
     EXPECT_EQ(edit.text(), "7");
     EXPECT_EQ(changes, 0);
 }
