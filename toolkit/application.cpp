@@ -5,6 +5,11 @@
 namespace huemill {
 
 void Application::runUnit(const std::function<void()>& unit) {
+    // While a command waits (for another user's lock), the window holds back the user's input,
+    // but a screen reader's press reaches a control as no input event: it is dropped here, so
+    // that no second command starts inside the first.
+    if (m_platform.waiting())
+        return;
     const ViewUpdates::Hold hold(m_views);
     try {
         unit();

@@ -36,7 +36,14 @@ void ViewSyncedPlatform::runModal(DialogWindow& dialog) {
 }
 
 void ViewSyncedPlatform::run(const std::function<void()>& wait) {
-    m_views.runModal([&] { m_windows.run(wait); });
+    m_waiting = true;
+    try {
+        m_views.runModal([&] { m_windows.run(wait); });
+    } catch (...) {
+        m_waiting = false;
+        throw;
+    }
+    m_waiting = false;
 }
 
 } // namespace huemill

@@ -28,10 +28,14 @@ public:
     void runModal(DialogWindow& dialog) override;
     void run(const std::function<void()>& wait) override;
 
+    // A wait is running: the window turns its events, but the command that waits is not over.
+    bool waiting() const { return m_waiting; }
+
 private:
     DesktopServices& m_desktop;
     WindowServices& m_windows;
     ViewUpdates& m_views;
+    bool m_waiting = false;
 };
 
 } // namespace huemill

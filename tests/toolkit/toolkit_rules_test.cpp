@@ -37,6 +37,26 @@ TEST_F(ToolkitTest, EditBoxRunsItsHandlerOnlyWhenTheTextChanges) {
     EXPECT_EQ(calls, (std::vector<std::string> { "change:0255", "change:1" }));
 }
 
+// What reaches a control while a command waits (a screen reader presses a button or a menu item,
+// which the window's input hold cannot see) starts nothing; afterwards it works again.
+TEST_F(ToolkitTest, NoUserActionRunsWhileACommandWaits) {
+    Button button { app, "button" };
+    MenuItem item { app, "item" };
+    EditBox edit { app, "edit" };
+    button.onClick = [&] { calls.push_back("button"); };
+    item.onClick = [&] { calls.push_back("item"); };
+    edit.onChange = [&] { calls.push_back("edit"); };
+    app.platform().run([&] {
+        button.userClick();
+        item.userClick();
+        edit.userEdit("12");
+    });
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(edit.text(), "");
+    button.userClick();
+    EXPECT_EQ(calls, (std::vector<std::string> { "button" }));
+}
+
 TEST_F(ToolkitTest, TextsAreCutTo255BytesUnlessTheControlHasALimitOfItsOwn) {
     EditBox edit { app, "edit" };
     edit.setText(Text(300, 'x'));
