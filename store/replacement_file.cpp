@@ -108,9 +108,10 @@ PairRecordEntry ReplacementFile::recordEntry() const {
 }
 
 ReadyEntry ReplacementFile::writeTemporary(const std::string& bytes) {
-    // A replacement is private while it is written. A new list gets what the umask and the
-    // folder's default access list give any new file of the user, but write access for every
-    // other user, where the umask allows it, only once it is in place.
+    // A replacement of an existing file is private while it is written, until it takes the old
+    // file's attributes. A new list is made as any new file of the user is (what the umask and
+    // the folder's default access list give, without write access for other users, which it
+    // gets, where the umask allows it, only once it is in place).
     m_new = UniqueFd(::openat(folder(), m_temporaryName.c_str(),
         O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, m_old ? S_IRUSR | S_IWUSR : 0664));
     if (!m_new)
