@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <fstream>
 #include <optional>
 #include <unistd.h>
 #include <utility>
@@ -20,10 +21,17 @@ namespace {
 
 constexpr mode_t kOthersWrite = S_IWOTH;
 
+// Read from the process's status, not by setting it and back: that would leave every other
+// thread's new files open to all in between. Where the status cannot be read, the strictest
+// mask, which gives no other user write access.
 mode_t currentUmask() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return mask;
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("Umask:", 0) == 0)
+            return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8)) & 0777;
+    }
+    return 0077;
 }
 
 std::string fileName(const std::string& path) {
