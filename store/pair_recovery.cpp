@@ -17,7 +17,6 @@
 namespace huemill {
 namespace {
 
-constexpr std::size_t kMaxNoteSize = 64 * 1024;
 constexpr std::uint64_t kMaxListFileSize = std::uint64_t { 1 } << 32;
 constexpr int kReadFlags = O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
 
@@ -279,7 +278,7 @@ private:
         if (!fd || ::fstat(fd.get(), &status) != 0 || keyOf(status) != keyOf(seen)
             || !isPrivateFile(status))
             return;
-        const std::optional<std::string> bytes = readToEnd(fd.get(), kMaxNoteSize);
+        const std::optional<std::string> bytes = readToEnd(fd.get(), kMaxRecordSize);
         const std::optional<PairRecord> record = bytes ? parsePairRecord(*bytes) : std::nullopt;
         if (!record || record->namesName != m_folder.namesName() || record->ready.empty())
             return;

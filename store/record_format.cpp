@@ -101,14 +101,12 @@ std::optional<std::vector<ReadyEntry>> readyMark(FieldReader& reader, std::size_
     return ready;
 }
 
-// The names the program gives its own files beside a pair: a prefix, 16 hex digits and an end.
 bool isProgramName(std::string_view name, std::string_view end) {
-    constexpr std::string_view prefix = ".huemill-";
-    constexpr std::size_t kDigits = 16;
-    if (name.size() != prefix.size() + kDigits + end.size() || !name.starts_with(prefix)
-        || !name.ends_with(end))
+    if (name.size() != kProgramNamePrefix.size() + kProgramNameDigits + end.size()
+        || !name.starts_with(kProgramNamePrefix) || !name.ends_with(end))
         return false;
-    return name.substr(prefix.size(), kDigits).find_first_not_of("0123456789abcdef")
+    return name.substr(kProgramNamePrefix.size(), kProgramNameDigits)
+               .find_first_not_of("0123456789abcdef")
         == std::string_view::npos;
 }
 
@@ -119,11 +117,11 @@ FileKey keyOf(const struct stat& status) {
 }
 
 bool isTemporaryName(std::string_view name) {
-    return isProgramName(name, ".tmp");
+    return isProgramName(name, kTemporaryEnd);
 }
 
 bool isNoteName(std::string_view name) {
-    return isProgramName(name, ".save");
+    return isProgramName(name, kRecordEnd);
 }
 
 bool isPlainFileName(std::string_view name) {

@@ -26,8 +26,16 @@ struct FileKey {
 };
 FileKey keyOf(const struct stat& status);
 
-// Whether a name is one of the program's temporaries: ".huemill-", 16 hex digits, ".tmp"; or
-// one of its notes beside a pair: the same with ".save".
+// The names the program gives its own files: a prefix, 16 hex digits and an end, ".tmp" for a
+// temporary beside a pair and ".save" for a note beside a pair or a record in the state folder.
+inline constexpr std::string_view kProgramNamePrefix = ".huemill-";
+inline constexpr std::size_t kProgramNameDigits = 16;
+inline constexpr std::string_view kTemporaryEnd = ".tmp";
+inline constexpr std::string_view kRecordEnd = ".save";
+// The most bytes of a record or a note that are read; a longer one is no record of the program's.
+inline constexpr std::size_t kMaxRecordSize = 64 * 1024;
+
+// Whether a name is one of the program's temporaries, or one of its notes beside a pair.
 bool isTemporaryName(std::string_view name);
 bool isNoteName(std::string_view name);
 // Whether a name is a plain file name: no folder part, not "." or "..", not empty.

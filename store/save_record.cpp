@@ -16,15 +16,12 @@
 namespace huemill {
 namespace {
 
-constexpr char kPrefix[] = ".huemill-";
-constexpr std::size_t kHexDigits = 16;
 constexpr int kRandomTries = 8;
-constexpr std::size_t kMaxRecordSize = 64 * 1024;
 
 std::string hex(std::uint64_t value) {
     static constexpr char kDigits[] = "0123456789abcdef";
-    std::string digits(kHexDigits, '0');
-    for (std::size_t i = kHexDigits; i-- > 0; value >>= 4)
+    std::string digits(kProgramNameDigits, '0');
+    for (std::size_t i = kProgramNameDigits; i-- > 0; value >>= 4)
         digits[i] = kDigits[value & 0xF];
     return digits;
 }
@@ -36,10 +33,10 @@ std::uint64_t randomNumber() {
 
 // Made afresh under new names until one is free; the mode closes it to every other user's writes.
 UniqueFd createUnder(
-    int folder, std::string& name, const std::string& prefix, const std::string& end, mode_t mode) {
+    int folder, std::string& name, std::string_view prefix, std::string_view end, mode_t mode) {
     UniqueFd fd;
     for (int tries = 0; !fd && tries < kRandomTries; ++tries) {
-        name = prefix + hex(randomNumber()) + end;
+        name = std::string(prefix) + hex(randomNumber()) + std::string(end);
         fd = UniqueFd(::openat(
             folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode));
         if (!fd && errno != EEXIST)
@@ -57,7 +54,7 @@ std::string recordNamePrefix(const FileKey& folder) {
 }
 
 std::string temporaryFileName() {
-    return kPrefix + hex(randomNumber()) + ".tmp";
+    return std::string(kProgramNamePrefix) + hex(randomNumber()) + std::string(kTemporaryEnd);
 }
 
 SaveRecord::SaveRecord(const PairFolder& folder, PairRecord record, const std::string& namesPath)
@@ -66,12 +63,12 @@ SaveRecord::SaveRecord(const PairFolder& folder, PairRecord record, const std::s
     const auto refuse = [&namesPath] { return cannotCreateFile(namesPath); };
     if (!m_state)
         throw refuse();
-    m_fd = createUnder(m_state.get(), m_name, recordNamePrefix(record.folder), ".save", 0600);
+    m_fd = createUnder(m_state.get(), m_name, recordNamePrefix(record.folder), kRecordEnd, 0600);
     if (!m_fd)
         throw refuse();
     try {
         // Readable by those who may read the pair, so that their loads know of the step.
-        m_note = createUnder(m_folder, m_noteName, kPrefix, ".save", 0644);
+        m_note = createUnder(m_folder, m_noteName, kProgramNamePrefix, kRecordEnd, 0644);
         if (!m_note)
             throw refuse();
         record.noteName = m_noteName;
@@ -134,7 +131,7 @@ std::vector<OwnRecord> ownRecords(int stateFolder, const FileKey& folder) {
     const std::string prefix = recordNamePrefix(folder);
     while (const dirent* entry = ::readdir(listing)) {
         const std::string_view name = entry->d_name;
-        if (!name.starts_with(prefix) || !name.ends_with(".save"))
+        if (!name.starts_with(prefix) || !name.ends_with(kRecordEnd))
             continue;
         const UniqueFd record(::openat(
             stateFolder, entry->d_name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
